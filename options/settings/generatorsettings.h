@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace settings {
+
+inline constexpr int faceCount = 6; // Front, Back, Left, Right, Top, Bottom
+
+// One face of one unit, as its face dialog's controls hold it. Check boxes are 0 or 1.
+struct FaceOpts
+{
+    int UseFace = 1;
+    int UseColor = 0;
+    QString NewColor;
+    int UseTexture = 0;
+    QString NewTexture;
+    int TexRotation = 0; // quarter turns; unit 1 only
+    QString UVal = QStringLiteral("1.00"); // unit 1 only
+    QString VVal = QStringLiteral("1.00"); // unit 1 only
+};
+
+struct BUOpts
+{
+    int UseQuad = 0;
+    QString BUName;
+    std::array<FaceOpts, faceCount> faces;
+};
+
+struct GenOpts
+{
+    int GenMode = 0; // 0: "Generate RWX Script", 1: "Generate Prototypes only"
+    int BaseColorO = 1;
+    QString BaseColorText1 = QStringLiteral("Color 1.0000 1.0000 0.0000");
+    int BaseTextureO = 0;
+    QString BaseTextureText1 = QStringLiteral("stone3");
+    int BaseColorI = 1;
+    QString BaseColorText2 = QStringLiteral("Color 1.0000 1.0000 0.0000");
+    int BaseTextureI = 0;
+    QString BaseTextureText2;
+    std::array<BUOpts, 10> units; // unit u at index u - 1
+
+    BUOpts &unit(int u) { return units.at(std::size_t(u - 1)); }
+    const BUOpts &unit(int u) const { return units.at(std::size_t(u - 1)); }
+};
+
+// Every setting at the value its dialog's controls have when the dialog is created.
+GenOpts defaultGenOpts();
+
+} // namespace settings

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class QWidget;
+
+namespace testsupport {
+
+// Points QSettings and the XDG folders into a fresh temporary folder, so a test never touches the
+// user's own settings. Keep the returned folder alive for the test's duration.
+std::unique_ptr<QTemporaryDir> isolateSettings();
+
+// Top-level widgets that are still alive (hidden ones included), for cleanup() leak checks.
+QList<QWidget *> liveTopLevelWidgets();
+
+// Saves a grab of the widget as PNG under $ZEMBRICK_SCREENSHOTS (if set); returns the path or "".
+QString saveScreenshot(QWidget *widget, const QString &name);
+
+} // namespace testsupport
