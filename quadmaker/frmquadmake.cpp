@@ -1,6 +1,7 @@
 #include "quadmaker/frmquadmake.h"
 
 #include <QAction>
+#include <QMdiSubWindow>
 #include <QMenu>
 
 frmQuadMake::frmQuadMake(QWidget *parent)
@@ -12,7 +13,13 @@ frmQuadMake::frmQuadMake(QWidget *parent)
 
     auto *mnuexit = new QAction(QStringLiteral("E&xit"), this);
     mnuexit->setObjectName(QStringLiteral("mnuexit"));
-    connect(mnuexit, &QAction::triggered, this, &QWidget::close);
+    connect(mnuexit, &QAction::triggered, this, [this] {
+        // Close the child window that frames us, not just our own widget inside it.
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            frame->close();
+        else
+            close();
+    });
     m_windowMenu = new QMenu(QStringLiteral("&Window"), this);
     m_windowMenu->setObjectName(QStringLiteral("mnuwindow"));
     m_menuBar = {mnuexit, m_windowMenu->menuAction()};
