@@ -25,10 +25,6 @@ void stripLeadingZeros(std::string &digits) {
     digits.erase(0, first == std::string::npos ? digits.size() : first);
 }
 
-QString threeDigits(int v) {
-    return QStringLiteral("%1").arg(v, 3, 10, QLatin1Char('0'));
-}
-
 } // namespace
 
 int thousandths(float value) {
@@ -72,11 +68,20 @@ std::optional<int> thousandthsFromText(const QString &text, const QLocale &local
 QString vertexCoordText(int thousandths) {
     // n / 1000 / 10 with three decimals is n / 10 ten-thousandths, rounded to a whole number.
     const int q = (std::abs(thousandths) + 5) / 10;
-    QString s;
+    char buf[16];
+    char *end = buf + sizeof buf;
+    char *p = end;
+    int rest = q;
+    for (int i = 0; i < 3; ++i, rest /= 10)
+        *--p = char('0' + rest % 10);
+    *--p = '.';
+    do {
+        *--p = char('0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
     if (thousandths < 0 && q != 0)
-        s += QLatin1Char('-');
-    s += QString::number(q / 1000) + QLatin1Char('.') + threeDigits(q % 1000);
-    return s;
+        *--p = '-';
+    return QString::fromLatin1(p, end - p);
 }
 
 std::optional<ScaleFactor> ScaleFactor::fromText(const QString &text) {
