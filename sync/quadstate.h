@@ -53,6 +53,8 @@ struct QuadState {
     const QString &text(int u, int number) const {
         return unitTexts(u).at(std::size_t(number - 1));
     }
+
+    friend bool operator==(const QuadState &, const QuadState &) = default;
 };
 
 } // namespace vertexsync

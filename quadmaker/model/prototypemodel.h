@@ -67,6 +67,8 @@ struct ScrollMemories {
         else
             bars1to7.at(std::size_t(bar - 1)) = float(value);
     }
+
+    friend bool operator==(const ScrollMemories &, const ScrollMemories &) = default;
 };
 
 struct BuildingUnit {
@@ -95,6 +97,8 @@ struct BuildingUnit {
     // The coordinate as the generator calculates with it: the single-precision number, or for
     // bBlz and bBrz their text read as a double-precision number (0 when it reads as none).
     double coordValue(Corner c, Axis a, const QLocale &locale = QLocale()) const;
+
+    friend bool operator==(const BuildingUnit &, const BuildingUnit &) = default;
 };
 
 // One of the 480 named model members: a coordinate (`fTlx1` .. `bBrz10`) or a scroll memory
@@ -135,6 +139,8 @@ struct PrototypeModel {
     // that does not convert.
     bool setMember(QStringView name, const QVariant &value);
     bool setMember(const MemberName &m, const QVariant &value);
+
+    friend bool operator==(const PrototypeModel &, const PrototypeModel &) = default;
 };
 
 // Coordinate of a bar value, in single precision.
