@@ -164,6 +164,17 @@ void tst_VertexSync::firstStepExamples() {
         QCOMPARE(f.state.model.member(u"bTlz3"), QVariant::fromValue(0.01f));
         QCOMPARE(f.state.model.member(u"zsv1old3"), QVariant::fromValue(5010.0f));
     }
+    {
+        // The text-held z against the single-precision one at the same bar value.
+        SyncFixture f;
+        f.move(3, Axis::z, 6, 5005);
+        f.move(3, Axis::z, 8, 5005);
+        QCOMPARE(f.state.model.member(u"bBrz3"), QVariant(QStringLiteral("0.005")));
+        QCOMPARE(f.state.model.unit(3).coordValue(Corner::bBr, Axis::z, QLocale::c()), 0.005);
+        const float single = f.state.model.member(u"fBrz3").toFloat();
+        QCOMPARE(single, 0.005f);
+        QVERIFY(double(single) < 0.005);
+    }
 }
 
 void tst_VertexSync::barEnds_data() {
