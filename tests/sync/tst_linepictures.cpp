@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include "support/testsupport.h"
+
 using namespace vertexsync;
 
 class tst_LinePictures : public QObject {
@@ -14,6 +16,7 @@ private slots:
     void indicesCoverEveryLineOnce();
     void picturesShowTheLineData();
     void pushCopiesOneUnit();
+    void drawing();
 };
 
 void tst_LinePictures::indicesCoverEveryLineOnce() {
@@ -73,6 +76,38 @@ void tst_LinePictures::pushCopiesOneUnit() {
         for (int n : sideLineNumbers)
             QCOMPARE(side.line(sidePictureIndex(u, n)), toLineShape(state.lines.line(u, n)));
     }
+}
+
+void tst_LinePictures::drawing() {
+    // Unit 1 as at start, unit 2 lifted and skewed: both drawings, for a look.
+    QuadState state = startState(QLocale::c());
+    UnitBars bars = startBars(2);
+    bars.x = {-2000, -2000, -7000, -7500, -2500, -2500, -7000, -7000};
+    bars.y = {2000, 3500, 2000, 3500, 2500, 3500, 2500, 3500};
+    bars.z = {3000, 3000, 6000, 6000, 3000, 3000, 6500, 6500};
+    syncX(state, 2, bars.x, QLocale::c());
+    syncY(state, 2, bars.y, QLocale::c());
+    syncZ(state, 2, bars.z, QLocale::c());
+    platform::LinePicture front, side;
+    addViewLines(front, side, state.lines);
+    for (platform::LinePicture *p : {&front, &side}) {
+        p->setTwipsSize(10395, 5325);
+        p->resize(693, 355);
+    }
+    testsupport::saveScreenshot(&front, QStringLiteral("sync-front-view"));
+    testsupport::saveScreenshot(&side, QStringLiteral("sync-side-view"));
+    const QImage image = front.grab().toImage();
+    // The vertical axis x = 0 is blue above the ground; unit 1's top edge is orange at y = 1.
+    const QPoint axis = front.toWidget(QPointF(5100, 1000)).toPoint();
+    int blue = 0;
+    for (int dy = 0; dy < 20; ++dy) {
+        for (int dx = 0; dx <= 1; ++dx)
+            blue += image.pixelColor(axis + QPoint(dx, dy)) == QColor(0, 0, 255);
+    }
+    QVERIFY(blue > 0);
+    const QPoint top = front.toWidget(QPointF(5000, 4100)).toPoint();
+    const QColor edge = image.pixelColor(top);
+    QVERIFY2(edge == QColor(255, 128, 0) || edge == QColor(255, 0, 255), qPrintable(edge.name()));
 }
 
 QTEST_MAIN(tst_LinePictures)
