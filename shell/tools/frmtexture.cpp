@@ -10,6 +10,7 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
@@ -125,8 +126,11 @@ void frmtexture::showPreview() {
     QImage image;
     {
         const WaitCursor wait;
-        QImageReader reader(m_fullPath->text());
-        image = reader.read();
+        // Only a plain file is read: a pipe or device under a picture's name would never end.
+        if (QFileInfo(m_fullPath->text()).isFile()) {
+            QImageReader reader(m_fullPath->text());
+            image = reader.read();
+        }
     }
     // A file that is no picture (or cannot be read) shows nothing rather than the previous one.
     if (image.isNull()) {
