@@ -113,6 +113,8 @@ void frmtexture::dirChange() {
 void frmtexture::fileClick() {
     showPreview();
     m_name->setText(m_files->fileName());
+    // A long name may not fit the label; the whole of it is still at hand.
+    m_name->setToolTip(m_name->text());
 }
 
 void frmtexture::fileDoubleClick() {
