@@ -2,6 +2,7 @@
 
 #include "options/backcolor.h"
 #include "options/controls.h"
+#include "shell/tools/tools.h"
 
 #include <QLineEdit>
 #include <QPushButton>

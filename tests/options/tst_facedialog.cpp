@@ -15,13 +15,11 @@ using Faces = QMap<int, QString>;
 
 // The face options dialogs of units 2 to 10: face, color and texture rules over all six faces,
 // their nested reactions, and the dialog's life from its first touch on.
-class tst_FaceDialog : public QObject
-{
+class tst_FaceDialog : public QObject {
     Q_OBJECT
 
 private:
-    static QStringList faces(const QString &all, const Faces &exceptions = {})
-    {
+    static QStringList faces(const QString &all, const Faces &exceptions = {}) {
         QStringList r;
         for (int f = 0; f < FaceDialog::faceCount; ++f)
             r << exceptions.value(f, all);
@@ -31,14 +29,12 @@ private:
 private Q_SLOTS:
     void initTestCase() { optionsprobe::installDistinctPalette(); }
 
-    void cleanup()
-    {
+    void cleanup() {
         options::resetDialogsForTest();
         QVERIFY(testsupport::liveTopLevelWidgets().isEmpty());
     }
 
-    void rulesOverAllFaces_data()
-    {
+    void rulesOverAllFaces_data() {
         QTest::addColumn<int>("unit");
         QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<QStringList>("expected");
@@ -68,8 +64,7 @@ private Q_SLOTS:
             << faces(u"1+ 0+ 0+ B- G-"_qs, {{4, u"0+ 0- 0- B- B-"_qs}});
         QTest::newRow("two faces with their own colors")
             << 6 << QStringList{u"Check2(0)"_qs, u"Check2(5)"_qs}
-            << faces(u"1+ 0+ 0+ B- G-"_qs,
-                     {{0, u"1+ 1+ 0+ W+ B-"_qs}, {5, u"1+ 1+ 0+ W+ B-"_qs}});
+            << faces(u"1+ 0+ 0+ B- G-"_qs, {{0, u"1+ 1+ 0+ W+ B-"_qs}, {5, u"1+ 1+ 0+ W+ B-"_qs}});
         QTest::newRow("color ticked and unticked again")
             << 7 << QStringList{u"Check2(1)"_qs, u"Check2(1)"_qs}
             << faces(u"1+ 0+ 0+ B- G-"_qs, {{1, u"1+ 0+ 0+ B- B-"_qs}});
@@ -80,14 +75,12 @@ private Q_SLOTS:
             << 9 << QStringList{u"Check1(0)"_qs, u"Check2(0)"_qs, u"Check3(0)"_qs}
             << faces(fresh, {{0, u"0+ 0- 0- B- B-"_qs}});
         QTest::newRow("every face off")
-            << 10
-            << QStringList{u"Check1(0)"_qs, u"Check1(1)"_qs, u"Check1(2)"_qs, u"Check1(3)"_qs,
-                           u"Check1(4)"_qs, u"Check1(5)"_qs}
+            << 10 << QStringList{u"Check1(0)"_qs, u"Check1(1)"_qs, u"Check1(2)"_qs,
+                                 u"Check1(3)"_qs, u"Check1(4)"_qs, u"Check1(5)"_qs}
             << faces(u"0+ 0- 0- B- B-"_qs);
     }
 
-    void rulesOverAllFaces()
-    {
+    void rulesOverAllFaces() {
         QFETCH(int, unit);
         QFETCH(QStringList, clicks);
         QFETCH(QStringList, expected);
@@ -98,8 +91,7 @@ private Q_SLOTS:
         QCOMPARE(optionsprobe::dialogState(d), expected);
     }
 
-    void mouseClicksDriveTheRules()
-    {
+    void mouseClicksDriveTheRules() {
         options::showFaceDialog(2);
         FaceDialog *d = options::existingFaceDialog(2);
         QVERIFY(QTest::qWaitForWindowExposed(d));
@@ -110,8 +102,7 @@ private Q_SLOTS:
         QCOMPARE(optionsprobe::faceState(d, 3), u"1+ 0+ 1+ B- W+"_qs);
     }
 
-    void textsAreKeptWhileTheirBoxesAreDisabled()
-    {
+    void textsAreKeptWhileTheirBoxesAreDisabled() {
         FaceDialog *d = frmChgBU::instance(4);
         d->show();
         d->Check2[3]->click();
@@ -136,8 +127,7 @@ private Q_SLOTS:
         QCOMPARE(d->face(3).NewTexture, u"brick.bmp"_qs);
     }
 
-    void closeHidesAndDefineFacesShowsTheSameState()
-    {
+    void closeHidesAndDefineFacesShowsTheSameState() {
         options::showFaceDialog(6);
         FaceDialog *d = options::existingFaceDialog(6);
         optionsprobe::clickAll(d, {u"Check2(1)"_qs, u"Check3(4)"_qs, u"Check1(5)"_qs});
@@ -152,8 +142,7 @@ private Q_SLOTS:
         QCOMPARE(optionsprobe::dialogState(d), before);
     }
 
-    void severalDialogsOpenAtOnce()
-    {
+    void severalDialogsOpenAtOnce() {
         for (int unit : {2, 5, 10})
             options::showFaceDialog(unit);
         for (int unit : {2, 5, 10}) {
@@ -169,24 +158,23 @@ private Q_SLOTS:
         QVERIFY(!options::existingFaceDialog(3));
     }
 
-    void captionsNameTheUnit_data()
-    {
+    void captionsNameTheUnit_data() {
         QTest::addColumn<int>("unit");
         for (int unit = 2; unit <= 10; ++unit)
             QTest::addRow("unit %d", unit) << unit;
     }
 
-    void captionsNameTheUnit()
-    {
+    void captionsNameTheUnit() {
         QFETCH(int, unit);
         FaceDialog *d = frmChgBU::instance(unit);
-        QCOMPARE(d->windowTitle(), QString(27, u' ')
-                                       + QStringLiteral("Change Building Unit%1 Face Options").arg(unit));
+        QCOMPARE(d->windowTitle(),
+                 QString(27, u' ') +
+                     QStringLiteral("Change Building Unit%1 Face Options").arg(unit));
         QCOMPARE(d->Command1->text(), QStringLiteral("Close Unit%1 Options").arg(unit));
         QCOMPARE(d->Command2->text(), u"Pick Color"_qs);
         QCOMPARE(d->Command3->text(), u"Pick Texture"_qs);
         const QStringList captions{u"Face1 (Front)"_qs, u"Face2 (Back)"_qs, u"Face3 (Left)"_qs,
-                                   u"Face4 (Right)"_qs, u"Face5 (Top)"_qs, u"Face6 (Bottom)"_qs};
+                                   u"Face4 (Right)"_qs, u"Face5 (Top)"_qs,  u"Face6 (Bottom)"_qs};
         for (int f = 0; f < FaceDialog::faceCount; ++f) {
             QCOMPARE(d->Check1[f]->text(), captions[f]);
             QCOMPARE(d->Check2[f]->text(), u"Change Color"_qs);
