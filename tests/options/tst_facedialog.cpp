@@ -11,28 +11,17 @@
 #include <QPushButton>
 #include <QTest>
 
-using Faces = QMap<int, QString>;
+using optionsprobe::faces;
 
 // The face options dialogs of units 2 to 10: face, color and texture rules over all six faces,
 // their nested reactions, and the dialog's life from its first touch on.
 class tst_FaceDialog : public QObject {
     Q_OBJECT
 
-private:
-    static QStringList faces(const QString &all, const Faces &exceptions = {}) {
-        QStringList r;
-        for (int f = 0; f < FaceDialog::faceCount; ++f)
-            r << exceptions.value(f, all);
-        return r;
-    }
-
 private Q_SLOTS:
     void initTestCase() { optionsprobe::installDistinctPalette(); }
 
-    void cleanup() {
-        options::resetDialogsForTest();
-        QVERIFY(testsupport::liveTopLevelWidgets().isEmpty());
-    }
+    void cleanup() { optionsprobe::resetDialogs(); }
 
     void rulesOverAllFaces_data() {
         QTest::addColumn<int>("unit");

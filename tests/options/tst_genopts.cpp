@@ -42,22 +42,16 @@ private:
     }
 
     static QStringList rowsWith(const QString &first, const QString &rest,
-                                const QMap<int, QString> &exceptions = {}) {
-        QStringList r{first};
-        for (int i = 1; i < frmGenOpts::unitCount; ++i)
-            r << rest;
-        for (auto it = exceptions.cbegin(); it != exceptions.cend(); ++it)
-            r[it.key()] = it.value();
-        return r;
+                                QMap<int, QString> exceptions = {}) {
+        if (!exceptions.contains(0))
+            exceptions.insert(0, first);
+        return optionsprobe::statesWith(frmGenOpts::unitCount, rest, exceptions);
     }
 
 private Q_SLOTS:
     void initTestCase() { optionsprobe::installDistinctPalette(); }
 
-    void cleanup() {
-        options::resetDialogsForTest();
-        QVERIFY(testsupport::liveTopLevelWidgets().isEmpty());
-    }
+    void cleanup() { optionsprobe::resetDialogs(); }
 
     void createdHiddenAtItsDefaults() {
         QVERIFY(!frmGenOpts::existing());

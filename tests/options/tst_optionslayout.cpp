@@ -1,3 +1,5 @@
+#include "optionsprobe.h"
+
 #include "options/dialogs.h"
 #include "options/facedialog.h"
 #include "options/frmchgbu1.h"
@@ -45,10 +47,7 @@ private:
 private Q_SLOTS:
     void initTestCase() { platform::installFontSubstitutions(); }
 
-    void cleanup() {
-        options::resetDialogsForTest();
-        QVERIFY(testsupport::liveTopLevelWidgets().isEmpty());
-    }
+    void cleanup() { optionsprobe::resetDialogs(); }
 
     void windows_data() {
         QTest::addColumn<QString>("which");

@@ -52,10 +52,7 @@ private:
     }
 
 private Q_SLOTS:
-    void cleanup() {
-        options::resetDialogsForTest();
-        QVERIFY(testsupport::liveTopLevelWidgets().isEmpty());
-    }
+    void cleanup() { optionsprobe::resetDialogs(); }
 
     void defaultsMatchTheRecords() {
         // The records' defaults, written out once, as the generator relies on them.
