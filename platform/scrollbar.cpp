@@ -14,10 +14,12 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent)
 
     // A reversed bar is held internally as the negated value, so that Qt's own left/top end
     // (its minimum) is always our Min and the arrows move towards Max as on any bar.
-    connect(this, &QAbstractSlider::sliderMoved, this,
-            [this](int internal) { Q_EMIT scrolled(fromInternal(internal)); });
+    // While the thumb is dragged the value follows it (tracking), and scrolled() comes after the
+    // value has moved, so a reaction that reads barValue() sees the thumb's position.
     connect(this, &QAbstractSlider::valueChanged, this, [this](int internal) {
-        if (!isSliderDown())
+        if (isSliderDown())
+            Q_EMIT scrolled(fromInternal(internal));
+        else
             Q_EMIT changed(fromInternal(internal));
     });
     connect(this, &QAbstractSlider::sliderPressed, this,
