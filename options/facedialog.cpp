@@ -122,11 +122,14 @@ void FaceDialog::Command1_Click() {
     hide();
 }
 
+// The pickers hand their result over through the clipboard only: the user pastes it here.
 void FaceDialog::Command2_Click() {
-    // The pickers hand their result over through the clipboard only.
+    tools::showColorPicker();
 }
 
-void FaceDialog::Command3_Click() {}
+void FaceDialog::Command3_Click() {
+    tools::showTexturePicker();
+}
 
 settings::FaceOpts FaceDialog::face(int f) const {
     settings::FaceOpts o;

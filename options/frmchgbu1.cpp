@@ -36,7 +36,7 @@ const std::array<QString, frmChgBU1::rotationCount> rotationCaptions{
 } // namespace
 
 frmChgBU1 *frmChgBU1::instance() {
-    return static_cast<frmChgBU1 *>(options::faceDialog(1));
+    return qobject_cast<frmChgBU1 *>(options::faceDialog(1));
 }
 
 frmChgBU1::frmChgBU1()
