@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using optionsprobe::boxCode;
 using optionsprobe::textCode;
@@ -312,6 +313,16 @@ private Q_SLOTS:
         frmGenOpts *d = frmGenOpts::instance();
         d->FaceSet[3]->click();
         QVERIFY(!options::existingFaceDialog(4));
+    }
+
+    // Last: it ends the event loop as the program's end does.
+    void dialogsGoWithTheProgram() {
+        options::showGenOpts();
+        options::faceDialog(3);
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+        QVERIFY(!frmGenOpts::existing());
+        QVERIFY(!options::existingFaceDialog(3));
     }
 };
 
