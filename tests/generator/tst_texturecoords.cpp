@@ -108,6 +108,15 @@ void tst_TextureCoords::statements_data() {
     QTest::newRow("left at 0, unit moved forward, back bottom 0.2 forward")
         << 2 << 0 << one << one << 2.0f << QStringList{"bBlz=1.7"}
         << QStringList{"UV 0.2 0 ", "UV 0 1.0", "UV 0.8 1.0", "UV 1.2 0"};
+    QTest::newRow("left at 180, unit moved back: the offset of absolute z gives form P")
+        << 2 << 2 << one << one << -2.0f << QStringList{"fBlz=-1.2"}
+        << QStringList{"UV 1.0 1.0", "UV 1.6 0", "UV 0.3 0 ", "UV 0 1.0"};
+    QTest::newRow("back at 180, back bottom left 0.3 to the left: form N")
+        << 1 << 2 << one << one << 0.0f << QStringList{"bBlx=-0.8"}
+        << QStringList{"UV 0 0 ", "UV 0.3 1.0", "UV 1.3 1.0", "UV 1.3 0"};
+    QTest::newRow("right at 0, positive offset gives form P")
+        << 3 << 0 << one << one << 0.0f << QStringList{"fBrz=0.7"}
+        << QStringList{"UV 0.2 0 ", "UV 0 1.0", "UV 1.2 1.0", "UV 1.2 0"};
     QTest::newRow("right at 0, offset 0 gives form N")
         << 3 << 0 << one << one << 0.0f << QStringList{}
         << QStringList{"UV 0 0 ", "UV 0.0 1.0", "UV 1.0 1.0", "UV 1.0 0"};
@@ -131,6 +140,9 @@ void tst_TextureCoords::statements_data() {
     QTest::newRow("bottom at 0, offset 0 gives form N")
         << 5 << 0 << one << one << 0.0f << QStringList{}
         << QStringList{"UV 1.0 1.0", "UV 1.0 0", "UV 0 0 ", "UV 0.0 1.0"};
+    QTest::newRow("bottom at 0, negative offset gives form P")
+        << 5 << 0 << one << one << 0.0f << QStringList{"bBlx=-0.7"}
+        << QStringList{"UV 1.2 1.0", "UV 1.2 0", "UV 0.2 0 ", "UV 0 1.0"};
     QTest::newRow("bottom at 90") << 5 << 1 << one << one << 0.0f << QStringList{}
                                   << QStringList{"UV 1.0 0", "UV 0 0 ", "UV 0.0 1.0", "UV 1.0 1.0"};
 }
