@@ -54,6 +54,13 @@ void LinePicture::setColor(int index, const QColor &color)
     setLine(index, l);
 }
 
+void LinePicture::setTransparent(bool transparent)
+{
+    setAutoFillBackground(!transparent);
+    setAttribute(Qt::WA_TransparentForMouseEvents, transparent);
+    update();
+}
+
 QPointF LinePicture::toWidget(QPointF twips) const
 {
     const double sx = m_twipsSize.width() > 0 ? double(width()) / m_twipsSize.width()

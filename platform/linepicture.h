@@ -40,6 +40,8 @@ public:
     void setLine(int index, const LineShape &line);
     void setEnds(int index, int x1, int y1, int x2, int y2);
     void setColor(int index, const QColor &color);
+    // A transparent box shows only its lines over whatever lies beneath it (an arrow in a frame).
+    void setTransparent(bool transparent);
 
     // Widget pixel position of a point given in twips.
     QPointF toWidget(QPointF twips) const;
