@@ -7,6 +7,12 @@
 #include "platform/textbox.h"
 #include "quadmaker/commandbutton.h"
 #include "quadmaker/tabcontrol.h"
+#include "sync/linepictures.h"
+#include "sync/nudge.h"
+#include "sync/startstate.h"
+#include "sync/vertexsync.h"
+#include "sync/viewlabels.h"
+#include "sync/views.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -85,26 +91,19 @@ QLineEdit *coordBox(QWidget *parent, const QString &name, int l, int t)
     return box;
 }
 
-// Bar kinds: Min, Max and the start values of unit 1 and of units 2 to 10.
-struct BarSetting
+platform::ScrollBar *cornerBar(QWidget *parent, model::Axis axis, int k, int unit, int l, int t,
+                               int w, int h)
 {
-    int min;
-    int max;
-};
-constexpr BarSetting leftXBar{0, -10000};
-constexpr BarSetting rightXBar{-10000, 0};
-constexpr BarSetting yBarKind{0, 5000};
-constexpr BarSetting zBarKind{0, 10000};
-
-platform::ScrollBar *cornerBar(QWidget *parent, const QString &name, Qt::Orientation o,
-                               BarSetting kind, int start, int l, int t, int w, int h)
-{
-    auto *bar = new platform::ScrollBar(o, parent);
-    bar->setObjectName(name);
-    bar->setBarRange(kind.min, kind.max);
-    bar->setSmallChange(10);
-    bar->setLargeChange(100);
-    bar->setBarValue(start);
+    static const std::array<const char *, 3> names{"HScroll%1", "VScroll%1", "ZScroll%1"};
+    auto *bar = new platform::ScrollBar(axis == model::Axis::y ? Qt::Vertical : Qt::Horizontal,
+                                        parent);
+    bar->setObjectName(nameAt(qPrintable(QString::fromLatin1(names[std::size_t(axis)]).arg(k)),
+                              unit - 1));
+    const model::BarRange range = model::barRange(model::barKind(axis, k));
+    bar->setBarRange(range.min, range.max);
+    bar->setSmallChange(range.smallChange);
+    bar->setLargeChange(range.largeChange);
+    bar->setBarValue(model::startBarValue(unit, axis, k));
     placeTwips(bar, l, t, w, h);
     return bar;
 }
@@ -198,27 +197,25 @@ const std::array<const char *, 8> zCaptions{"TBack Near",  "BBack Near", "TFront
 const QColor zNearColor(128, 255, 128);
 const QColor zFarColor(255, 0, 1);
 
-// Start values, bar order: unit 1 is a unit cube standing on y = 0, the others sit at the origin.
-int startX(int unit)
+// Caption text colours: white on unit 4's corner captions, dark blue on unit 7's back captions
+// of its X tab, black elsewhere.
+QColor captionTextColor(int unit, int k, bool xTab)
 {
-    return unit == 1 ? -4500 : -5000;
-}
-int startY(int unit, int k)
-{
-    const bool top = k % 2 == 1; // bars 1, 3, 5, 7
-    return unit == 1 && top ? 4000 : 5000;
-}
-int startZ(int unit, int k)
-{
-    if (unit != 1)
-        return 5000;
-    const bool back = k == 1 || k == 2 || k == 5 || k == 6;
-    return back ? 4500 : 5500;
+    if (unit == 4)
+        return Qt::white;
+    if (unit == 7 && xTab && k >= 5)
+        return QColor(0, 0, 128);
+    return Qt::black;
 }
 
-BarSetting xKind(int k)
+// A nudge button's caption, exactly as its operation is captioned.
+QString nudgeCaption(const char *button)
 {
-    return (k == 1 || k == 2 || k == 5 || k == 6) ? leftXBar : rightXBar;
+    for (const vertexsync::NudgeOperation &op : vertexsync::nudgeOperations()) {
+        if (op.button == QLatin1String(button))
+            return op.caption;
+    }
+    return {};
 }
 
 } // namespace
@@ -257,6 +254,24 @@ platform::ScrollBar *frmQuadMake::yBar(int k, int index) const
 platform::ScrollBar *frmQuadMake::zBar(int k, int index) const
 {
     return (*m_zBars.at(std::size_t(k - 1))).at(std::size_t(index));
+}
+
+platform::ScrollBar *frmQuadMake::bar(model::Axis axis, int k, int index) const
+{
+    switch (axis) {
+    case model::Axis::x:
+        return xBar(k, index);
+    case model::Axis::y:
+        return yBar(k, index);
+    case model::Axis::z:
+        break;
+    }
+    return zBar(k, index);
+}
+
+QLabel *frmQuadMake::cornerCaption(int k, int index) const
+{
+    return (*m_cornerLabels.at(std::size_t(k - 1))).at(std::size_t(index));
 }
 
 QLineEdit *frmQuadMake::textBox(int n, int index) const
@@ -386,9 +401,11 @@ void frmQuadMake::createXTab(int unit, QWidget *page)
                                 QLatin1String(xCaptions[std::size_t(k - 1)]), r.caption.l,
                                 r.caption.t, r.captionWidth, 210);
         (*labels[std::size_t(k - 1)])[std::size_t(i)] = label;
+        const vertexsync::UnitColours &colours = vertexsync::unitColours(unit);
+        setBackground(label, k <= 4 ? colours.captionFront : colours.captionBack);
+        setTextColor(label, captionTextColor(unit, k, true));
         (*m_xBars[std::size_t(k - 1)])[std::size_t(i)] =
-            cornerBar(page, nameAt(qPrintable(QStringLiteral("HScroll%1").arg(k)), i),
-                      Qt::Horizontal, xKind(k), startX(unit), r.bar.l, r.bar.t, r.barWidth, 210);
+            cornerBar(page, model::Axis::x, k, unit, r.bar.l, r.bar.t, r.barWidth, 210);
         (*m_boxes[std::size_t(k - 1)])[std::size_t(i)] =
             coordBox(page, nameAt(qPrintable(QStringLiteral("Text%1").arg(k)), i), r.box.l,
                      r.box.t);
@@ -414,11 +431,11 @@ void frmQuadMake::createYTab(int unit, QWidget *page)
     for (int k = 1; k <= 8; ++k) {
         const CornerRow &r = yRows[std::size_t(k - 1)];
         (*m_yBars[std::size_t(k - 1)])[std::size_t(i)] =
-            cornerBar(page, nameAt(qPrintable(QStringLiteral("VScroll%1").arg(k)), i),
-                      Qt::Vertical, yBarKind, startY(unit, k), r.bar.l, r.bar.t, r.captionWidth, 1150);
+            cornerBar(page, model::Axis::y, k, unit, r.bar.l, r.bar.t, r.captionWidth, 1150);
         QLabel *label = caption(page, nameAt(qPrintable(QStringLiteral("Label%1").arg(k)), i + 10),
-                                QLatin1String(xCaptions[std::size_t(k - 1)]), r.caption.l,
-                                r.caption.t, 765, 240);
+                                QString(), r.caption.l, r.caption.t, 765, 240);
+        // Text and background follow the view shown; they are set with the front view's below.
+        setTextColor(label, captionTextColor(unit, k, false));
         (*labels[std::size_t(k - 1)])[std::size_t(i + 10)] = label;
         (*m_boxes[std::size_t(8 + k - 1)])[std::size_t(i)] =
             coordBox(page, nameAt(qPrintable(QStringLiteral("Text%1").arg(8 + k)), i), r.box.l,
@@ -442,8 +459,7 @@ void frmQuadMake::createZTab(int unit, QWidget *page)
         setBackground(label, k <= 4 ? zNearColor : zFarColor);
         (*labels[std::size_t(k - 1)])[std::size_t(i)] = label;
         (*m_zBars[std::size_t(k - 1)])[std::size_t(i)] =
-            cornerBar(page, nameAt(qPrintable(QStringLiteral("ZScroll%1").arg(k)), i),
-                      Qt::Horizontal, zBarKind, startZ(unit, k), r.bar.l, r.bar.t, r.barWidth, 235);
+            cornerBar(page, model::Axis::z, k, unit, r.bar.l, r.bar.t, r.barWidth, 235);
         (*m_boxes[std::size_t(16 + k - 1)])[std::size_t(i)] =
             coordBox(page, nameAt(qPrintable(QStringLiteral("Text%1").arg(16 + k)), i), r.box.l,
                      r.box.t);
@@ -470,7 +486,6 @@ void frmQuadMake::createTranslateTab(int unit, QWidget *page)
     {
         Buttons *array;
         const char *name;
-        const char *text;
         int l;
         int t;
         int w;
@@ -478,7 +493,8 @@ void frmQuadMake::createTranslateTab(int unit, QWidget *page)
     };
     auto nudges = [this, &bold, i](QGroupBox *f, std::initializer_list<Nudge> list) {
         for (const Nudge &n : list) {
-            CommandButton *b = button(f, nameAt(n.name, i), QLatin1String(n.text), n.l, n.t, n.w, 330);
+            CommandButton *b =
+                button(f, nameAt(n.name, i), nudgeCaption(n.name), n.l, n.t, n.w, 330);
             b->setFont(bold);
             (*n.array)[std::size_t(i)] = b;
             connect(b, &QPushButton::clicked, this, n.op);
@@ -491,36 +507,36 @@ void frmQuadMake::createTranslateTab(int unit, QWidget *page)
     Line25[std::size_t(i)] = arrow(x, nameAt("Line25", i), 480, 255, 1305, 270);
     Label20[std::size_t(i)] = arrowCaption(x, "Label20", i, "L<", 240, 150, 195, 225);
     Label21[std::size_t(i)] = arrowCaption(x, "Label21", i, ">R", 1335, 150, 345, 225);
-    nudges(x, {{&Command6, "Command6", "-.01", 240, 450, 660, &frmQuadMake::xlate10min},
-               {&Command3, "Command3", "-0.1", 240, 795, 660, &frmQuadMake::xlate100min},
-               {&Command2, "Command2", "-1.0", 240, 1125, 660, &frmQuadMake::xlate1000min},
-               {&Command7, "Command7", "+.01", 915, 450, 660, &frmQuadMake::xlate10plu},
-               {&Command4, "Command4", "+0.1", 915, 795, 660, &frmQuadMake::xlate100plu},
-               {&Command5, "Command5", "+1.0", 915, 1125, 660, &frmQuadMake::xlate1000plu}});
+    nudges(x, {{&Command6, "Command6", 240, 450, 660, &frmQuadMake::xlate10min},
+               {&Command3, "Command3", 240, 795, 660, &frmQuadMake::xlate100min},
+               {&Command2, "Command2", 240, 1125, 660, &frmQuadMake::xlate1000min},
+               {&Command7, "Command7", 915, 450, 660, &frmQuadMake::xlate10plu},
+               {&Command4, "Command4", 915, 795, 660, &frmQuadMake::xlate100plu},
+               {&Command5, "Command5", 915, 1125, 660, &frmQuadMake::xlate1000plu}});
 
     QGroupBox *y = frame("Frame2", i, 2760, 390, 2520, 1560);
     Frame2[std::size_t(i)] = y;
     Line26[std::size_t(i)] = arrow(y, nameAt("Line26", i), 195, 435, 195, 1230);
     Label22[std::size_t(i)] = arrowCaption(y, "Label22", i, "U ^", 135, 150, 210, 360);
     Label23[std::size_t(i)] = arrowCaption(y, "Label23", i, "D", 135, 1260, 255, 225);
-    nudges(y, {{&Command8, "Command8", "+.01", 375, 495, 660, &frmQuadMake::Vlate10plu},
-               {&Command9, "Command9", "+0.1", 1035, 495, 645, &frmQuadMake::Vlate100plu},
-               {&Command10, "Command10", "+1.0 ", 1680, 495, 630, &frmQuadMake::Vlate1000plu},
-               {&Command11, "Command11", "-.01", 375, 840, 660, &frmQuadMake::vlate10min},
-               {&Command12, "Command12", "-0.1", 1035, 840, 645, &frmQuadMake::Vlate100min},
-               {&Command13, "Command13", "-1.0 ", 1680, 840, 630, &frmQuadMake::Vlate1000min}});
+    nudges(y, {{&Command8, "Command8", 375, 495, 660, &frmQuadMake::Vlate10plu},
+               {&Command9, "Command9", 1035, 495, 645, &frmQuadMake::Vlate100plu},
+               {&Command10, "Command10", 1680, 495, 630, &frmQuadMake::Vlate1000plu},
+               {&Command11, "Command11", 375, 840, 660, &frmQuadMake::vlate10min},
+               {&Command12, "Command12", 1035, 840, 645, &frmQuadMake::Vlate100min},
+               {&Command13, "Command13", 1680, 840, 630, &frmQuadMake::Vlate1000min}});
 
     QGroupBox *z = frame("Frame3", i, 5820, 390, 1785, 1560);
     Frame3[std::size_t(i)] = z;
     Line25[std::size_t(i + 10)] = arrow(z, nameAt("Line25", i + 10), 480, 255, 1305, 270);
     Label20[std::size_t(i + 10)] = arrowCaption(z, "Label20", i + 10, "B<", 240, 150, 195, 225);
     Label21[std::size_t(i + 10)] = arrowCaption(z, "Label21", i + 10, ">F", 1335, 150, 345, 225);
-    nudges(z, {{&Command14, "Command14", "-.01", 255, 420, 660, &frmQuadMake::zlate10min},
-               {&Command16, "Command16", "-0.1", 255, 765, 660, &frmQuadMake::zlate100min},
-               {&Command18, "Command18", "-1.0", 255, 1110, 660, &frmQuadMake::zlate1000min},
-               {&Command15, "Command15", "+.01", 930, 420, 660, &frmQuadMake::zlate10plu},
-               {&Command17, "Command17", "+0.1", 930, 765, 660, &frmQuadMake::zlate100plu},
-               {&Command19, "Command19", "+1.0", 930, 1110, 660, &frmQuadMake::zlate1000plu}});
+    nudges(z, {{&Command14, "Command14", 255, 420, 660, &frmQuadMake::zlate10min},
+               {&Command16, "Command16", 255, 765, 660, &frmQuadMake::zlate100min},
+               {&Command18, "Command18", 255, 1110, 660, &frmQuadMake::zlate1000min},
+               {&Command15, "Command15", 930, 420, 660, &frmQuadMake::zlate10plu},
+               {&Command17, "Command17", 930, 765, 660, &frmQuadMake::zlate100plu},
+               {&Command19, "Command19", 930, 1110, 660, &frmQuadMake::zlate1000plu}});
 }
 
 void frmQuadMake::connectBars()
@@ -544,6 +560,76 @@ void frmQuadMake::connectBars()
 
 void frmQuadMake::Form_Load()
 {
+    vertexsync::addViewLines(*Picture1, *Picture3, m_state.lines);
+    vertexsync::setStartPositions(m_state);
+    vertexsync::syncAllUnits(m_state, allBars());
+    for (int u = 1; u <= units; ++u)
+        pushTexts(u, 1, 24);
+    vertexsync::pushAllLines(*Picture1, *Picture3, m_state.lines);
+    labelFrontView();
+}
+
+vertexsync::AxisBars frmQuadMake::axisBars(model::Axis axis, int unit) const
+{
+    vertexsync::AxisBars values{};
+    for (int k = 1; k <= model::barCount; ++k)
+        values[std::size_t(k - 1)] = bar(axis, k, unit - 1)->barValue();
+    return values;
+}
+
+vertexsync::AllBars frmQuadMake::allBars() const
+{
+    vertexsync::AllBars all{};
+    for (int u = 1; u <= units; ++u) {
+        for (model::Axis a : {model::Axis::x, model::Axis::y, model::Axis::z})
+            all[std::size_t(u - 1)].axis(a) = axisBars(a, u);
+    }
+    return all;
+}
+
+void frmQuadMake::pushTexts(int unit, int firstText, int lastText)
+{
+    for (int n = firstText; n <= lastText; ++n) {
+        QLineEdit *box = textBox(n, unit - 1);
+        const QString &text = m_state.text(unit, n);
+        // Writing the same text again still replaces what the user typed, which differs.
+        if (box->text() != text)
+            box->setText(text);
+    }
+}
+
+void frmQuadMake::syncX(int unit)
+{
+    vertexsync::syncX(m_state, unit, axisBars(model::Axis::x, unit));
+    pushTexts(unit, 1, 8);
+    vertexsync::pushFrontLines(*Picture1, m_state.lines, unit);
+}
+
+void frmQuadMake::syncY(int unit)
+{
+    vertexsync::syncY(m_state, unit, axisBars(model::Axis::y, unit));
+    pushTexts(unit, 9, 16);
+    vertexsync::pushFrontLines(*Picture1, m_state.lines, unit);
+}
+
+void frmQuadMake::syncZ(int unit)
+{
+    vertexsync::syncZ(m_state, unit, axisBars(model::Axis::z, unit));
+    pushTexts(unit, 17, 24);
+    vertexsync::pushSideLines(*Picture3, m_state.lines, unit);
+}
+
+void frmQuadMake::labelFrontView()
+{
+    const vertexsync::ViewCaptions captions = vertexsync::labelFrontView();
+    for (int u = 1; u <= units; ++u) {
+        for (int k = 1; k <= model::barCount; ++k) {
+            QLabel *label = cornerCaption(k, vertexsync::yCaptionIndex(u));
+            const vertexsync::CaptionLook &look = captions[std::size_t(u - 1)][std::size_t(k - 1)];
+            label->setText(look.text);
+            setBackground(label, look.background);
+        }
+    }
 }
 
 std::optional<int> frmQuadMake::currentUnit() const
@@ -551,16 +637,51 @@ std::optional<int> frmQuadMake::currentUnit() const
     return model::tabCaptionToUnit(SSTab1->selectedCaption());
 }
 
+void frmQuadMake::switchOnForGeneration(int unit)
+{
+    Q_UNUSED(unit)
+}
+
 void frmQuadMake::syncCurrentUnitX()
 {
+    const std::optional<int> u = currentUnit();
+    if (!u)
+        return;
+    syncX(*u);
+    if (*u >= 2)
+        switchOnForGeneration(*u);
 }
 
 void frmQuadMake::syncCurrentUnitY()
 {
+    const std::optional<int> u = currentUnit();
+    if (!u)
+        return;
+    // The side view takes its heights from the front view just moved.
+    syncY(*u);
+    syncZ(*u);
+    if (*u >= 2)
+        switchOnForGeneration(*u);
 }
 
 void frmQuadMake::syncCurrentUnitZ()
 {
+    if (const std::optional<int> u = currentUnit())
+        syncZ(*u);
+}
+
+void frmQuadMake::nudge(QLatin1String operation)
+{
+    const std::optional<int> u = currentUnit();
+    const vertexsync::NudgeOperation *op = vertexsync::findNudge(operation);
+    if (!u || !op)
+        return;
+    const std::optional<vertexsync::AxisBars> values = vertexsync::nudge(*op, axisBars(op->axis, *u));
+    if (!values)
+        return; // refused: nothing changes
+    // Each assignment runs the bar's Change reaction, and so a whole synchronisation, inside it.
+    for (int k = 1; k <= model::barCount; ++k)
+        bar(op->axis, k, *u - 1)->setBarValue((*values)[std::size_t(k - 1)]);
 }
 
 void frmQuadMake::setHolderColors(const QColor &p5, const QColor &p6, const QColor &p7)
@@ -584,6 +705,7 @@ void frmQuadMake::Command22_Click()
     cview->hide();
     Picture3->hide();
     setHolderColors(lightGrey, darkGrey, lightGrey);
+    labelFrontView();
 }
 
 void frmQuadMake::Command23_Click()
@@ -592,6 +714,22 @@ void frmQuadMake::Command23_Click()
     cview->hide();
     Picture3->show();
     setHolderColors(lightGrey, lightGrey, darkGrey);
+    // Unit 1 whatever unit is current: its Z boxes are written again from its bars.
+    syncZ(1);
+    labelSideView();
+}
+
+void frmQuadMake::labelSideView()
+{
+    const vertexsync::ViewCaptions captions = vertexsync::labelSideView();
+    for (int u = 1; u <= units; ++u) {
+        for (int k = 1; k <= model::barCount; ++k) {
+            QLabel *label = cornerCaption(k, vertexsync::yCaptionIndex(u));
+            const vertexsync::CaptionLook &look = captions[std::size_t(u - 1)][std::size_t(k - 1)];
+            label->setText(look.text);
+            setBackground(label, look.background);
+        }
+    }
 }
 
 void frmQuadMake::mnuView_Click()
@@ -633,21 +771,92 @@ void frmQuadMake::Link_Click(int index)
         xBar(k, index)->setVisible(shown);
 }
 
-void frmQuadMake::xlate10min() {}
-void frmQuadMake::xlate100min() {}
-void frmQuadMake::xlate1000min() {}
-void frmQuadMake::xlate10plu() {}
-void frmQuadMake::xlate100plu() {}
-void frmQuadMake::xlate1000plu() {}
-void frmQuadMake::vlate10min() {}
-void frmQuadMake::Vlate100min() {}
-void frmQuadMake::Vlate1000min() {}
-void frmQuadMake::Vlate10plu() {}
-void frmQuadMake::Vlate100plu() {}
-void frmQuadMake::Vlate1000plu() {}
-void frmQuadMake::zlate10min() {}
-void frmQuadMake::zlate100min() {}
-void frmQuadMake::zlate1000min() {}
-void frmQuadMake::zlate10plu() {}
-void frmQuadMake::zlate100plu() {}
-void frmQuadMake::zlate1000plu() {}
+void frmQuadMake::xlate10min()
+{
+    nudge(QLatin1String("xlate10min"));
+}
+
+void frmQuadMake::xlate100min()
+{
+    nudge(QLatin1String("xlate100min"));
+}
+
+void frmQuadMake::xlate1000min()
+{
+    nudge(QLatin1String("xlate1000min"));
+}
+
+void frmQuadMake::xlate10plu()
+{
+    nudge(QLatin1String("xlate10plu"));
+}
+
+void frmQuadMake::xlate100plu()
+{
+    nudge(QLatin1String("xlate100plu"));
+}
+
+void frmQuadMake::xlate1000plu()
+{
+    nudge(QLatin1String("xlate1000plu"));
+}
+
+void frmQuadMake::vlate10min()
+{
+    nudge(QLatin1String("vlate10min"));
+}
+
+void frmQuadMake::Vlate100min()
+{
+    nudge(QLatin1String("Vlate100min"));
+}
+
+void frmQuadMake::Vlate1000min()
+{
+    nudge(QLatin1String("Vlate1000min"));
+}
+
+void frmQuadMake::Vlate10plu()
+{
+    nudge(QLatin1String("Vlate10plu"));
+}
+
+void frmQuadMake::Vlate100plu()
+{
+    nudge(QLatin1String("Vlate100plu"));
+}
+
+void frmQuadMake::Vlate1000plu()
+{
+    nudge(QLatin1String("Vlate1000plu"));
+}
+
+void frmQuadMake::zlate10min()
+{
+    nudge(QLatin1String("zlate10min"));
+}
+
+void frmQuadMake::zlate100min()
+{
+    nudge(QLatin1String("zlate100min"));
+}
+
+void frmQuadMake::zlate1000min()
+{
+    nudge(QLatin1String("zlate1000min"));
+}
+
+void frmQuadMake::zlate10plu()
+{
+    nudge(QLatin1String("zlate10plu"));
+}
+
+void frmQuadMake::zlate100plu()
+{
+    nudge(QLatin1String("zlate100plu"));
+}
+
+void frmQuadMake::zlate1000plu()
+{
+    nudge(QLatin1String("zlate1000plu"));
+}

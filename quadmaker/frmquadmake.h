@@ -2,6 +2,7 @@
 
 #include "platform/mdichild.h"
 #include "quadmaker/model/prototypemodel.h"
+#include "sync/quadstate.h"
 
 #include <QWidget>
 
@@ -51,7 +52,9 @@ public:
     QMenu *windowListMenu() const override { return mnuwindow; }
 
     // The prototype model the window edits; the generator reads it.
-    const model::PrototypeModel &prototype() const { return m_model; }
+    const model::PrototypeModel &prototype() const { return m_state.model; }
+    // The model with the line data of both views and the coordinate texts, as last synchronised.
+    const vertexsync::QuadState &syncState() const { return m_state; }
 
     // The nudges: the whole current unit along one axis by 0.01, 0.1 or 1.0.
     void xlate10min();
@@ -77,6 +80,9 @@ public:
     platform::ScrollBar *xBar(int k, int index) const;
     platform::ScrollBar *yBar(int k, int index) const;
     platform::ScrollBar *zBar(int k, int index) const;
+    platform::ScrollBar *bar(model::Axis axis, int k, int index) const;
+    // Corner caption Label1 .. Label8 (k), element index (0-9 X tabs, 10-19 Y tabs).
+    QLabel *cornerCaption(int k, int index) const;
     // Coordinate box n (1 to 24), element index.
     QLineEdit *textBox(int n, int index) const;
     // The inner tab control of a unit (1 to 10).
@@ -176,8 +182,20 @@ private:
     void syncCurrentUnitY();
     void syncCurrentUnitZ();
     std::optional<int> currentUnit() const;
+    void switchOnForGeneration(int unit);
 
-    model::PrototypeModel m_model;
+    // Binding of the synchronisation to the controls: read a unit's bars, push its results.
+    vertexsync::AxisBars axisBars(model::Axis axis, int unit) const;
+    vertexsync::AllBars allBars() const;
+    void pushTexts(int unit, int firstText, int lastText);
+    void syncX(int unit);
+    void syncY(int unit);
+    void syncZ(int unit);
+    void labelFrontView();
+    void labelSideView();
+    void nudge(QLatin1String operation);
+
+    vertexsync::QuadState m_state;
     QList<QAction *> m_menuBar;
     std::array<TabControl *, units> m_unitTabs{};
 
@@ -187,6 +205,8 @@ private:
                                   &VScroll5, &VScroll6, &VScroll7, &VScroll8};
     std::array<Bars *, 8> m_zBars{&ZScroll1, &ZScroll2, &ZScroll3, &ZScroll4,
                                   &ZScroll5, &ZScroll6, &ZScroll7, &ZScroll8};
+    std::array<LabelPairs *, 8> m_cornerLabels{&Label1, &Label2, &Label3, &Label4,
+                                               &Label5, &Label6, &Label7, &Label8};
     std::array<Boxes *, 24> m_boxes{&Text1,  &Text2,  &Text3,  &Text4,  &Text5,  &Text6,
                                     &Text7,  &Text8,  &Text9,  &Text10, &Text11, &Text12,
                                     &Text13, &Text14, &Text15, &Text16, &Text17, &Text18,
