@@ -1,0 +1,107 @@
+#include "options/controls.h"
+
+#include "platform/checkbox.h"
+#include "platform/geometry.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace options {
+
+QFont dialogFont(bool bold) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    font.setBold(bold);
+    return font;
+}
+
+namespace {
+
+template <typename W>
+W *placed(W *widget, const QString &name, int left, int top, int width, int height) {
+    widget->setObjectName(name);
+    platform::placeTwips(widget, left, top, width, height);
+    return widget;
+}
+
+} // namespace
+
+QFrame *makeFrame(QWidget *parent, const QString &name, int left, int top, int width, int height) {
+    auto *frame = placed(new QFrame(parent), name, left, top, width, height);
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+    return frame;
+}
+
+platform::CheckBox *makeCheckBox(QWidget *parent, const QString &name, const QString &caption,
+                                 int left, int top, int width, int height) {
+    return placed(new platform::CheckBox(caption, parent), name, left, top, width, height);
+}
+
+platform::OptionButton *makeOptionButton(QWidget *parent, const QString &name,
+                                         const QString &caption, int left, int top, int width,
+                                         int height) {
+    return placed(new platform::OptionButton(caption, parent), name, left, top, width, height);
+}
+
+QLineEdit *makeTextBox(QWidget *parent, const QString &name, const QString &text, int left, int top,
+                       int width, int height) {
+    auto *box = placed(new QLineEdit(text, parent), name, left, top, width, height);
+    // Keep the start of a long text in view, as a freshly shown box does.
+    box->setCursorPosition(0);
+    return box;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left,
+                        int top, int width, int height) {
+    auto *button = placed(new QPushButton(caption, parent), name, left, top, width, height);
+    // Neither Enter nor Esc belongs to any button of these dialogs.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                  int width, int height) {
+    auto *label = placed(new QLabel(caption, parent), name, left, top, width, height);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+void makeToolWindow(QWidget *window, const QString &caption, int left, int top, int width,
+                    int height) {
+    window->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window->setAttribute(Qt::WA_QuitOnClose, false);
+    window->setWindowTitle(caption);
+    window->setFixedSize(platform::twipsToPixels(width), platform::twipsToPixels(height));
+    window->move(platform::twipsToPixels(left), platform::twipsToPixels(top));
+}
+
+void deleteAtQuit(QWidget *window) {
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, window,
+                     &QObject::deleteLater);
+}
+
+void showModeless(QWidget *window) {
+    if (window->isVisible()) {
+        window->raise();
+        window->activateWindow();
+    } else {
+        window->show();
+    }
+}
+
+void setTabOrderChain(const QList<QWidget *> &widgets) {
+    for (qsizetype i = 1; i < widgets.size(); ++i)
+        QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+}
+
+QString indexedName(const QString &name, int index) {
+    return QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+} // namespace options

@@ -1,0 +1,86 @@
+#include "options/dialogs.h"
+
+#include "options/controls.h"
+#include "options/frmchgbu.h"
+#include "options/frmchgbu1.h"
+#include "options/frmgenopts.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace options {
+
+namespace {
+
+constexpr int unitCount = frmGenOpts::unitCount;
+
+std::array<QPointer<FaceDialog>, unitCount> s_faceDialogs;
+
+bool validUnit(int unit) {
+    return unit >= 1 && unit <= unitCount;
+}
+
+} // namespace
+
+void showGenOpts() {
+    showModeless(frmGenOpts::instance());
+}
+
+FaceDialog *faceDialog(int unit) {
+    if (!validUnit(unit))
+        return nullptr;
+    QPointer<FaceDialog> &dialog = s_faceDialogs[std::size_t(unit - 1)];
+    if (!dialog) {
+        if (unit == 1)
+            dialog = new frmChgBU1;
+        else
+            dialog = new frmChgBU(unit);
+        deleteAtQuit(dialog);
+    }
+    return dialog;
+}
+
+void showFaceDialog(int unit) {
+    if (FaceDialog *dialog = faceDialog(unit))
+        showModeless(dialog);
+}
+
+FaceDialog *existingFaceDialog(int unit) {
+    return validUnit(unit) ? s_faceDialogs[std::size_t(unit - 1)].data() : nullptr;
+}
+
+settings::GenOpts readGenOpts() {
+    settings::GenOpts g = settings::defaultGenOpts();
+    const frmGenOpts *d = frmGenOpts::instance();
+    g.GenMode = d->Option2->value() ? 1 : 0;
+    g.BaseColorO = d->BaseColorO->value();
+    g.BaseColorText1 = d->BaseColorText1->text();
+    g.BaseTextureO = d->BaseTextureO->value();
+    g.BaseTextureText1 = d->BaseTextureText1->text();
+    g.BaseColorI = d->BaseColorI->value();
+    g.BaseColorText2 = d->BaseColorText2->text();
+    g.BaseTextureI = d->BaseTextureI->value();
+    g.BaseTextureText2 = d->BaseTextureText2->text();
+    for (int u = 1; u <= unitCount; ++u) {
+        settings::BUOpts &b = g.unit(u);
+        b.UseQuad = d->UseQuad[u - 1]->value();
+        b.BUName = d->BUName[u - 1]->text();
+        // A unit that is generated has its faces read, which creates its dialog; the faces of
+        // the others are only taken from a dialog that exists.
+        const FaceDialog *faces = b.UseQuad == 1 ? faceDialog(u) : existingFaceDialog(u);
+        if (!faces)
+            continue;
+        for (int f = 0; f < settings::faceCount; ++f)
+            b.faces[std::size_t(f)] = faces->face(f);
+    }
+    return g;
+}
+
+void resetDialogsForTest() {
+    for (QPointer<FaceDialog> &dialog : s_faceDialogs)
+        delete dialog.data();
+    frmGenOpts::destroyForTest();
+}
+
+} // namespace options

@@ -1,0 +1,142 @@
+#include "options/facedialog.h"
+
+#include "options/backcolor.h"
+#include "options/controls.h"
+#include "shell/tools/tools.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const std::array<QString, FaceDialog::faceCount> faceCaptions{
+    QStringLiteral("Face1 (Front)"), QStringLiteral("Face2 (Back)"),
+    QStringLiteral("Face3 (Left)"),  QStringLiteral("Face4 (Right)"),
+    QStringLiteral("Face5 (Top)"),   QStringLiteral("Face6 (Bottom)")};
+
+void setTextBoxState(QLineEdit *box, bool on) {
+    box->setEnabled(on);
+    options::setBackColor(box, on ? options::white() : options::buttonFace());
+}
+
+} // namespace
+
+FaceDialog::FaceDialog(int unit)
+    : m_unit(unit) {
+    setObjectName(QStringLiteral("frmChgBU%1").arg(unit));
+    options::setPanelColor(this, options::lightGrey());
+}
+
+void FaceDialog::createFaceControls(int f, QWidget *parent, const QString &colorCaption,
+                                    const QString &textureCaption, Place face, Place color,
+                                    Place texture, Place colorText, Place textureText) {
+    using options::indexedName;
+    Check1[f] = options::makeCheckBox(parent, indexedName(QStringLiteral("Check1"), f),
+                                      faceCaptions[std::size_t(f)], face.left, face.top, face.width,
+                                      face.height);
+    auto check = [&](std::array<platform::CheckBox *, faceCount> &boxes, const QString &name,
+                     const QString &caption, Place p) {
+        boxes[f] = options::makeCheckBox(parent, indexedName(name, f), caption, p.left, p.top,
+                                         p.width, p.height);
+    };
+    auto text = [&](std::array<QLineEdit *, faceCount> &boxes, const QString &name, Place p) {
+        boxes[f] = options::makeTextBox(parent, indexedName(name, f), QString(), p.left, p.top,
+                                        p.width, p.height);
+        boxes[f]->setEnabled(false);
+        options::setBackColor(boxes[f], options::lightGrey());
+    };
+    check(Check2, QStringLiteral("Check2"), colorCaption, color);
+    text(NewColor, QStringLiteral("NewColor"), colorText);
+    check(Check3, QStringLiteral("Check3"), textureCaption, texture);
+    text(NewTexture, QStringLiteral("NewTexture"), textureText);
+    Check1[f]->setValue(1);
+}
+
+void FaceDialog::createButtons(QWidget *parent, int top, const std::array<int, 3> &lefts,
+                               const std::array<int, 3> &widths) {
+    Command2 = options::makeButton(parent, QStringLiteral("Command2"), QStringLiteral("Pick Color"),
+                                   lefts[0], top, widths[0], 330);
+    Command3 = options::makeButton(parent, QStringLiteral("Command3"),
+                                   QStringLiteral("Pick Texture"), lefts[1], top, widths[1], 330);
+    Command1 = options::makeButton(parent, QStringLiteral("Command1"),
+                                   QStringLiteral("Close Unit%1 Options").arg(m_unit), lefts[2],
+                                   top, widths[2], 330);
+}
+
+void FaceDialog::connectRules() {
+    for (int f = 0; f < faceCount; ++f) {
+        connect(Check1[f], &platform::CheckBox::clickReaction, this,
+                [this, f] { Check1_Click(f); });
+        connect(Check2[f], &platform::CheckBox::clickReaction, this,
+                [this, f] { Check2_Click(f); });
+        connect(Check3[f], &platform::CheckBox::clickReaction, this,
+                [this, f] { Check3_Click(f); });
+    }
+    connect(Command1, &QPushButton::clicked, this, &FaceDialog::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &FaceDialog::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &FaceDialog::Command3_Click);
+}
+
+// Setting a box from a rule runs that box's rule nested, before this one goes on. The rules only
+// untick, and the color and texture boxes are never both ticked, so nesting stops one level deep.
+void FaceDialog::Check1_Click(int /*index*/) {
+    for (int f = 0; f < faceCount; ++f) {
+        if (Check1[f]->value() == 1) {
+            Check2[f]->setEnabled(true);
+            Check3[f]->setEnabled(true);
+        } else {
+            Check2[f]->setEnabled(false);
+            Check3[f]->setEnabled(false);
+            Check2[f]->setValue(0);
+            Check3[f]->setValue(0);
+            setTextBoxState(NewColor[f], false);
+            setTextBoxState(NewTexture[f], false);
+        }
+    }
+}
+
+void FaceDialog::Check2_Click(int /*index*/) {
+    for (int f = 0; f < faceCount; ++f) {
+        if (Check2[f]->value() == 1) {
+            Check3[f]->setValue(0);
+            setTextBoxState(NewColor[f], true);
+            setTextBoxState(NewTexture[f], false);
+            setRotationEnabled(f, false);
+        } else {
+            setTextBoxState(NewColor[f], false);
+        }
+    }
+}
+
+void FaceDialog::Check3_Click(int /*index*/) {
+    for (int f = 0; f < faceCount; ++f) {
+        if (Check3[f]->value() == 1) {
+            Check2[f]->setValue(0);
+            setTextBoxState(NewColor[f], false);
+            setTextBoxState(NewTexture[f], true);
+            setRotationEnabled(f, true);
+        } else {
+            setTextBoxState(NewTexture[f], false);
+        }
+    }
+}
+
+void FaceDialog::Command1_Click() {
+    hide();
+}
+
+void FaceDialog::Command2_Click() {
+    // The pickers hand their result over through the clipboard only.
+}
+
+void FaceDialog::Command3_Click() {}
+
+settings::FaceOpts FaceDialog::face(int f) const {
+    settings::FaceOpts o;
+    o.UseFace = Check1[f]->value();
+    o.UseColor = Check2[f]->value();
+    o.NewColor = NewColor[f]->text();
+    o.UseTexture = Check3[f]->value();
+    o.NewTexture = NewTexture[f]->text();
+    return o;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "options/settings/generatorsettings.h"
+#include "platform/checkbox.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLineEdit;
+class QPushButton;
+
+// What every face options dialog has: per face (Front, Back, Left, Right, Top, Bottom) a face box,
+// a color box with its text and a texture box with its text, the three rules that keep them
+// consistent over all six faces, and Close, Pick Color and Pick Texture. The controls are the
+// settings; the generator reads them directly, shown or hidden.
+class FaceDialog : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int faceCount = settings::faceCount;
+
+    int unit() const { return m_unit; }
+
+    std::array<platform::CheckBox *, faceCount> Check1{}; // face in use
+    std::array<platform::CheckBox *, faceCount> Check2{}; // own color
+    std::array<platform::CheckBox *, faceCount> Check3{}; // texture
+    std::array<QLineEdit *, faceCount> NewColor{};
+    std::array<QLineEdit *, faceCount> NewTexture{};
+    QPushButton *Command1 = nullptr; // Close
+    QPushButton *Command2 = nullptr; // Pick Color
+    QPushButton *Command3 = nullptr; // Pick Texture
+
+    // The rules; each applies to every face, Front first, whichever box raised it.
+    void Check1_Click(int index);
+    void Check2_Click(int index);
+    void Check3_Click(int index);
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+
+    // One face as its controls hold it now.
+    virtual settings::FaceOpts face(int f) const;
+
+protected:
+    explicit FaceDialog(int unit);
+
+    // Unit 1 switches its rotation options with the color and texture rules.
+    virtual void setRotationEnabled(int /*f*/, bool /*on*/) {}
+
+    // Builds one face's three boxes and two text boxes in the given places (left, top, width,
+    // height in twips within parent), at their start values.
+    struct Place {
+        int left, top, width, height;
+    };
+    void createFaceControls(int f, QWidget *parent, const QString &colorCaption,
+                            const QString &textureCaption, Place face, Place color, Place texture,
+                            Place colorText, Place textureText);
+    void createButtons(QWidget *parent, int top, const std::array<int, 3> &lefts,
+                       const std::array<int, 3> &widths);
+    // Connects the rules once every control holds its start value: creation runs no reaction.
+    void connectRules();
+
+private:
+    int m_unit = 0;
+};

@@ -1,0 +1,126 @@
+#include "options/frmchgbu1.h"
+
+#include "options/backcolor.h"
+#include "options/controls.h"
+#include "options/dialogs.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+struct FaceFrame {
+    const char *name;
+    int top, height;
+};
+
+constexpr std::array<FaceFrame, FaceDialog::faceCount> faceFrames{{
+    {"Frame2", 120, 1155},
+    {"Frame4", 1215, 1170},
+    {"Frame5", 2325, 1155},
+    {"Frame7", 3420, 1110},
+    {"Frame6", 4470, 1110},
+    {"Frame3", 5520, 1125},
+}};
+
+constexpr std::array<int, frmChgBU1::rotationCount> rotationLefts{2415, 2940, 3540, 4245};
+constexpr std::array<int, frmChgBU1::rotationCount> rotationWidths{525, 540, 675, 675};
+const std::array<QString, frmChgBU1::rotationCount> rotationCaptions{
+    QStringLiteral("0"), QStringLiteral("90"), QStringLiteral("180"), QStringLiteral("270")};
+
+} // namespace
+
+frmChgBU1 *frmChgBU1::instance() {
+    return static_cast<frmChgBU1 *>(options::faceDialog(1));
+}
+
+frmChgBU1::frmChgBU1()
+    : FaceDialog(1) {
+    using options::indexedName;
+    options::makeToolWindow(
+        this, QString(27, QLatin1Char(' ')) + QStringLiteral("Change Building Unit1 Face Options"),
+        3120, 750, 6690, 7170);
+    setFont(options::dialogFont(true));
+
+    QFrame *outer = options::makeFrame(this, QStringLiteral("Frame1"), 0, -60, 6660, 7200);
+    options::setPanelColor(outer, options::lightGrey());
+
+    QList<QWidget *> tabChain;
+    for (int f = 0; f < faceCount; ++f) {
+        const FaceFrame &ff = faceFrames[std::size_t(f)];
+        QFrame *frame =
+            options::makeFrame(outer, QString::fromLatin1(ff.name), 195, ff.top, 6200, ff.height);
+        options::setPanelColor(frame, options::buttonFace());
+
+        createFaceControls(f, frame, QStringLiteral("Use Color"), QStringLiteral("Use Texture"),
+                           {150, 135, f == 5 ? 1635 : 1500, 240}, {645, 885, 1215, 195},
+                           {645, 360, 1455, 210}, {2340, 795, 3500, 285}, {2340, 270, 1905, 285});
+        Label2[2 * f] = options::makeLabel(frame, indexedName(QStringLiteral("Label2"), 2 * f),
+                                           QStringLiteral("U x"), 4320, 300, 375, 180);
+        UVal[f] = options::makeTextBox(frame, indexedName(QStringLiteral("UVal"), f),
+                                       QStringLiteral("1.00"), 4650, 255, 500, 285);
+        Label2[2 * f + 1] =
+            options::makeLabel(frame, indexedName(QStringLiteral("Label2"), 2 * f + 1),
+                               QStringLiteral("V x"), 5205, 300, 375, 180);
+        VVal[f] = options::makeTextBox(frame, indexedName(QStringLiteral("VVal"), f),
+                                       QStringLiteral("1.00"), 5520, 255, 500, 285);
+        options::setBackColor(UVal[f], options::systemWindow());
+        options::setBackColor(VVal[f], options::systemWindow());
+        Label1[f] = options::makeLabel(frame, indexedName(QStringLiteral("Label1"), f),
+                                       QStringLiteral("Rotate Texture"), 930, 600, 1350, 165);
+
+        // Each face's four options are a group of their own.
+        auto *group = new QButtonGroup(frame);
+        RotationGroup &rotation = rotationGroup(f);
+        const QString groupName = QStringLiteral("U1Option%1").arg(f + 1);
+        for (int k = 0; k < rotationCount; ++k) {
+            rotation[k] = options::makeOptionButton(
+                frame, indexedName(groupName, k), rotationCaptions[std::size_t(k)],
+                rotationLefts[std::size_t(k)], 600, rotationWidths[std::size_t(k)], 200);
+            group->addButton(rotation[k], k);
+            rotation[k]->setEnabled(false);
+        }
+        rotation[0]->setValue(true);
+
+        Check2[f]->setValue(1); // ticked while its text box starts disabled
+
+        tabChain << Check1[f] << Check3[f] << NewTexture[f] << UVal[f] << VVal[f];
+        for (platform::OptionButton *b : rotation)
+            tabChain << b;
+        tabChain << Check2[f] << NewColor[f];
+    }
+    createButtons(outer, 6810, {195, 2355, 4455}, {2115, 2070, 2025});
+    tabChain << Command2 << Command3 << Command1;
+    options::setTabOrderChain(tabChain);
+    connectRules();
+}
+
+frmChgBU1::RotationGroup &frmChgBU1::rotationGroup(int f) {
+    std::array<RotationGroup *, faceCount> groups{&U1Option1, &U1Option2, &U1Option3,
+                                                  &U1Option4, &U1Option5, &U1Option6};
+    return *groups[std::size_t(f)];
+}
+
+const frmChgBU1::RotationGroup &frmChgBU1::rotationGroup(int f) const {
+    return const_cast<frmChgBU1 *>(this)->rotationGroup(f);
+}
+
+void frmChgBU1::setRotationEnabled(int f, bool on) {
+    for (platform::OptionButton *b : rotationGroup(f))
+        b->setEnabled(on);
+}
+
+settings::FaceOpts frmChgBU1::face(int f) const {
+    settings::FaceOpts o = FaceDialog::face(f);
+    const RotationGroup &rotation = rotationGroup(f);
+    for (int k = 0; k < rotationCount; ++k) {
+        if (rotation[k]->value())
+            o.TexRotation = k;
+    }
+    o.UVal = UVal[f]->text();
+    o.VVal = VVal[f]->text();
+    return o;
+}

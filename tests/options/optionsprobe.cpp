@@ -1,0 +1,96 @@
+#include "optionsprobe.h"
+
+#include "options/backcolor.h"
+#include "options/facedialog.h"
+#include "options/frmchgbu1.h"
+#include "platform/checkbox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+namespace optionsprobe {
+
+void installDistinctPalette() {
+    QPalette p = QApplication::palette();
+    p.setColor(QPalette::Base, QColor(250, 250, 235));
+    p.setColor(QPalette::Button, QColor(225, 225, 230));
+    QApplication::setPalette(p);
+}
+
+QString colourCode(const QLineEdit *box) {
+    const QColor c = options::backColor(box);
+    if (c == options::white())
+        return QStringLiteral("W");
+    if (c == options::lightGrey())
+        return QStringLiteral("G");
+    if (c == options::buttonFace())
+        return QStringLiteral("B");
+    if (c == options::systemWindow())
+        return QStringLiteral("S");
+    return c.name();
+}
+
+QString boxCode(const platform::CheckBox *box) {
+    return QString::number(box->value()) + (box->isEnabled() ? u'+' : u'-');
+}
+
+QString textCode(const QLineEdit *box) {
+    return colourCode(box) + (box->isEnabled() ? u'+' : u'-');
+}
+
+QString faceState(const FaceDialog *dialog, int f) {
+    QString s = QStringList{boxCode(dialog->Check1[f]), boxCode(dialog->Check2[f]),
+                            boxCode(dialog->Check3[f]), textCode(dialog->NewColor[f]),
+                            textCode(dialog->NewTexture[f])}
+                    .join(u' ');
+    if (const auto *one = qobject_cast<const frmChgBU1 *>(dialog)) {
+        const frmChgBU1::RotationGroup &group = one->rotationGroup(f);
+        int enabled = 0;
+        int selected = -1;
+        for (int k = 0; k < frmChgBU1::rotationCount; ++k) {
+            enabled += group[k]->isEnabled() ? 1 : 0;
+            if (group[k]->isChecked())
+                selected = k;
+        }
+        s += enabled == 4   ? QStringLiteral(" r+")
+             : enabled == 0 ? QStringLiteral(" r-")
+                            : QStringLiteral(" r?");
+        s += QString::number(selected);
+    }
+    return s;
+}
+
+QStringList dialogState(const FaceDialog *dialog) {
+    QStringList faces;
+    for (int f = 0; f < FaceDialog::faceCount; ++f)
+        faces << faceState(dialog, f);
+    return faces;
+}
+
+void click(QWidget *root, const QString &name) {
+    auto *button = root->findChild<QAbstractButton *>(name);
+    QVERIFY2(button, qPrintable(name));
+    button->click();
+}
+
+void clickAll(QWidget *root, const QStringList &names) {
+    for (const QString &name : names)
+        click(root, name);
+}
+
+bool acceptsTyping(QLineEdit *box) {
+    const QString before = box->text();
+    box->setFocus();
+    box->end(false);
+    QTest::keyClicks(box, QStringLiteral("zq"));
+    const bool typed = box->text() == before + QStringLiteral("zq");
+    if (typed) {
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Backspace);
+    }
+    return typed;
+}
+
+} // namespace optionsprobe
