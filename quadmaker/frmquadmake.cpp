@@ -1,12 +1,17 @@
 #include "quadmaker/frmquadmake.h"
 
+#include "generator/rwxscript.h"
+#include "options/dialogs.h"
+#include "options/frmgenopts.h"
 #include "platform/checkbox.h"
 #include "platform/geometry.h"
 #include "platform/linepicture.h"
+#include "platform/messages.h"
 #include "platform/scrollbar.h"
 #include "platform/textbox.h"
 #include "quadmaker/commandbutton.h"
 #include "quadmaker/tabcontrol.h"
+#include "shell/tools/tools.h"
 #include "sync/linepictures.h"
 #include "sync/nudge.h"
 #include "sync/startstate.h"
@@ -225,6 +230,7 @@ frmQuadMake::frmQuadMake(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmQuadMake"));
     setWindowTitle(QStringLiteral("   QUAD Maker  ** BETA Test Version**"));
+    setWindowIcon(tools::appIcon());
     setFont(designFont());
     setBackground(this, darkGrey);
     resize(platform::twipsToPixels(11880), platform::twipsToPixels(7920));
@@ -639,7 +645,11 @@ std::optional<int> frmQuadMake::currentUnit() const
 
 void frmQuadMake::switchOnForGeneration(int unit)
 {
-    Q_UNUSED(unit)
+    // Touching the box creates the dialog hidden if it does not exist yet; the tick runs the
+    // dialog's own reaction inside the assignment.
+    platform::CheckBox *box = frmGenOpts::instance()->UseQuad.at(std::size_t(unit - 1));
+    box->setEnabled(true);
+    box->setValue(1);
 }
 
 void frmQuadMake::syncCurrentUnitX()
@@ -745,14 +755,24 @@ void frmQuadMake::Command20_Click()
 
 void frmQuadMake::mnugener_Click()
 {
+    const generator::GenResult result = generator::genRwxScript(m_state.model, options::readGenOpts());
+    if (!result.ok()) {
+        // Nothing was written: the code view and the clipboard keep what they held.
+        platform::messageBox(this, result.error, QMessageBox::Warning);
+        return;
+    }
+    cview->setText(result.script);
+    Command20_Click();
 }
 
 void frmQuadMake::mnuoptions_Click()
 {
+    options::showGenOpts();
 }
 
 void frmQuadMake::mnuabout_Click()
 {
+    tools::showAboutHexmaven();
 }
 
 void frmQuadMake::Command1_Click()
