@@ -8,8 +8,7 @@
 namespace platform {
 
 // One retained line control; ends are in twips within its picture box.
-struct LineShape
-{
+struct LineShape {
     int x1 = 0;
     int y1 = 0;
     int x2 = 0;
@@ -24,8 +23,7 @@ struct LineShape
 
 // A picture box holding line controls: the program never paints, it only moves line ends and
 // changes colours; the box draws every line wherever its ends are, scaled from twips to the widget.
-class LinePicture : public QWidget
-{
+class LinePicture : public QWidget {
     Q_OBJECT
 public:
     explicit LinePicture(QWidget *parent = nullptr);

@@ -4,13 +4,11 @@
 #include <QStylePainter>
 
 CommandButton::CommandButton(const QString &caption, QWidget *parent)
-    : QPushButton(caption, parent)
-{
+    : QPushButton(caption, parent) {
     setAutoDefault(false);
 }
 
-void CommandButton::paintEvent(QPaintEvent *)
-{
+void CommandButton::paintEvent(QPaintEvent *) {
     QStylePainter p(this);
     QStyleOptionButton opt;
     initStyleOption(&opt);

@@ -4,8 +4,7 @@
 
 // A command button whose caption wraps onto several lines when the button is too narrow for it,
 // as the tall, narrow buttons of the button column need.
-class CommandButton : public QPushButton
-{
+class CommandButton : public QPushButton {
     Q_OBJECT
 public:
     explicit CommandButton(const QString &caption, QWidget *parent = nullptr);

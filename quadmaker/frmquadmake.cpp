@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPainter>
 
 using platform::placeTwips;
 
@@ -35,21 +36,18 @@ namespace {
 const QColor darkGrey(128, 128, 128);
 const QColor lightGrey(192, 192, 192);
 
-QString nameAt(const char *name, int index)
-{
+QString nameAt(const char *name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
-void setBackground(QWidget *w, const QColor &color)
-{
+void setBackground(QWidget *w, const QColor &color) {
     QPalette pal = w->palette();
     pal.setColor(w->backgroundRole(), color);
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 }
 
-void setTextColor(QWidget *w, const QColor &color)
-{
+void setTextColor(QWidget *w, const QColor &color) {
     QPalette pal = w->palette();
     pal.setColor(w->foregroundRole(), color);
     w->setPalette(pal);
@@ -57,8 +55,7 @@ void setTextColor(QWidget *w, const QColor &color)
 
 // The layout was drawn for "MS Sans Serif" 8.25 pt; its stand-in is about 8 % wider, so it is
 // narrowed to keep every caption inside its fixed box.
-QFont designFont(bool bold = false)
-{
+QFont designFont(bool bold = false) {
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPointSizeF(8.25);
     f.setStretch(92);
@@ -66,8 +63,7 @@ QFont designFont(bool bold = false)
     return f;
 }
 
-QFrame *pictureBox(QWidget *parent, const QString &name, int l, int t, int w, int h)
-{
+QFrame *pictureBox(QWidget *parent, const QString &name, int l, int t, int w, int h) {
     auto *box = new QFrame(parent);
     box->setObjectName(name);
     box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -77,8 +73,7 @@ QFrame *pictureBox(QWidget *parent, const QString &name, int l, int t, int w, in
 }
 
 QLabel *caption(QWidget *parent, const QString &name, const QString &text, int l, int t, int w,
-                int h)
-{
+                int h) {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -87,8 +82,7 @@ QLabel *caption(QWidget *parent, const QString &name, const QString &text, int l
     return label;
 }
 
-QLineEdit *coordBox(QWidget *parent, const QString &name, int l, int t)
-{
+QLineEdit *coordBox(QWidget *parent, const QString &name, int l, int t) {
     auto *box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setTextMargins(0, 0, 0, 0);
@@ -97,13 +91,12 @@ QLineEdit *coordBox(QWidget *parent, const QString &name, int l, int t)
 }
 
 platform::ScrollBar *cornerBar(QWidget *parent, model::Axis axis, int k, int unit, int l, int t,
-                               int w, int h)
-{
+                               int w, int h) {
     static const std::array<const char *, 3> names{"HScroll%1", "VScroll%1", "ZScroll%1"};
-    auto *bar = new platform::ScrollBar(axis == model::Axis::y ? Qt::Vertical : Qt::Horizontal,
-                                        parent);
-    bar->setObjectName(nameAt(qPrintable(QString::fromLatin1(names[std::size_t(axis)]).arg(k)),
-                              unit - 1));
+    auto *bar =
+        new platform::ScrollBar(axis == model::Axis::y ? Qt::Vertical : Qt::Horizontal, parent);
+    bar->setObjectName(
+        nameAt(qPrintable(QString::fromLatin1(names[std::size_t(axis)]).arg(k)), unit - 1));
     const model::BarRange range = model::barRange(model::barKind(axis, k));
     bar->setBarRange(range.min, range.max);
     bar->setSmallChange(range.smallChange);
@@ -114,8 +107,7 @@ platform::ScrollBar *cornerBar(QWidget *parent, model::Axis axis, int k, int uni
 }
 
 CommandButton *button(QWidget *parent, const QString &name, const QString &text, int l, int t,
-                      int w, int h)
-{
+                      int w, int h) {
     auto *b = new CommandButton(text, parent);
     b->setObjectName(name);
     placeTwips(b, l, t, w, h);
@@ -123,8 +115,8 @@ CommandButton *button(QWidget *parent, const QString &name, const QString &text,
 }
 
 // An arrow line drawn over its frame.
-platform::LinePicture *arrow(QGroupBox *frame, const QString &name, int x1, int y1, int x2, int y2)
-{
+platform::LinePicture *arrow(QGroupBox *frame, const QString &name, int x1, int y1, int x2,
+                             int y2) {
     auto *pic = new platform::LinePicture(frame);
     pic->setObjectName(name);
     pic->setTransparent(true);
@@ -143,13 +135,11 @@ platform::LinePicture *arrow(QGroupBox *frame, const QString &name, int x1, int 
 }
 
 // Placement of one corner's controls on a tab: caption, bar and coordinate box.
-struct Place
-{
+struct Place {
     int l;
     int t;
 };
-struct CornerRow
-{
+struct CornerRow {
     Place caption;
     int captionWidth;
     Place bar;
@@ -204,8 +194,7 @@ const QColor zFarColor(255, 0, 1);
 
 // Caption text colours: white on unit 4's corner captions, dark blue on unit 7's back captions
 // of its X tab, black elsewhere.
-QColor captionTextColor(int unit, int k, bool xTab)
-{
+QColor captionTextColor(int unit, int k, bool xTab) {
     if (unit == 4)
         return Qt::white;
     if (unit == 7 && xTab && k >= 5)
@@ -214,8 +203,7 @@ QColor captionTextColor(int unit, int k, bool xTab)
 }
 
 // A nudge button's caption, exactly as its operation is captioned.
-QString nudgeCaption(const char *button)
-{
+QString nudgeCaption(const char *button) {
     for (const vertexsync::NudgeOperation &op : vertexsync::nudgeOperations()) {
         if (op.button == QLatin1String(button))
             return op.caption;
@@ -226,13 +214,11 @@ QString nudgeCaption(const char *button)
 } // namespace
 
 frmQuadMake::frmQuadMake(QWidget *parent)
-    : QWidget(parent)
-{
+    : QWidget(parent) {
     setObjectName(QStringLiteral("frmQuadMake"));
     setWindowTitle(QStringLiteral("   QUAD Maker  ** BETA Test Version**"));
     setWindowIcon(tools::appIcon());
     setFont(designFont());
-    setBackground(this, darkGrey);
     resize(platform::twipsToPixels(11880), platform::twipsToPixels(7920));
 
     createMenus();
@@ -247,23 +233,24 @@ frmQuadMake::frmQuadMake(QWidget *parent)
 
 frmQuadMake::~frmQuadMake() = default;
 
-platform::ScrollBar *frmQuadMake::xBar(int k, int index) const
-{
+void frmQuadMake::paintEvent(QPaintEvent *) {
+    // Painted rather than set in the palette, which every control would inherit.
+    QPainter(this).fillRect(rect(), darkGrey);
+}
+
+platform::ScrollBar *frmQuadMake::xBar(int k, int index) const {
     return (*m_xBars.at(std::size_t(k - 1))).at(std::size_t(index));
 }
 
-platform::ScrollBar *frmQuadMake::yBar(int k, int index) const
-{
+platform::ScrollBar *frmQuadMake::yBar(int k, int index) const {
     return (*m_yBars.at(std::size_t(k - 1))).at(std::size_t(index));
 }
 
-platform::ScrollBar *frmQuadMake::zBar(int k, int index) const
-{
+platform::ScrollBar *frmQuadMake::zBar(int k, int index) const {
     return (*m_zBars.at(std::size_t(k - 1))).at(std::size_t(index));
 }
 
-platform::ScrollBar *frmQuadMake::bar(model::Axis axis, int k, int index) const
-{
+platform::ScrollBar *frmQuadMake::bar(model::Axis axis, int k, int index) const {
     switch (axis) {
     case model::Axis::x:
         return xBar(k, index);
@@ -275,18 +262,15 @@ platform::ScrollBar *frmQuadMake::bar(model::Axis axis, int k, int index) const
     return zBar(k, index);
 }
 
-QLabel *frmQuadMake::cornerCaption(int k, int index) const
-{
+QLabel *frmQuadMake::cornerCaption(int k, int index) const {
     return (*m_cornerLabels.at(std::size_t(k - 1))).at(std::size_t(index));
 }
 
-QLineEdit *frmQuadMake::textBox(int n, int index) const
-{
+QLineEdit *frmQuadMake::textBox(int n, int index) const {
     return (*m_boxes.at(std::size_t(n - 1))).at(std::size_t(index));
 }
 
-void frmQuadMake::createMenus()
-{
+void frmQuadMake::createMenus() {
     auto item = [this](const char *name, const QString &text, void (frmQuadMake::*slot)()) {
         auto *a = new QAction(text, this);
         a->setObjectName(QLatin1String(name));
@@ -301,12 +285,11 @@ void frmQuadMake::createMenus()
     mnuwindow->setObjectName(QStringLiteral("mnuwindow"));
     mnuoptions = item("mnuoptions", QStringLiteral("&Options"), &frmQuadMake::mnuoptions_Click);
     mnuabout = item("mnuabout", QStringLiteral("&About"), &frmQuadMake::mnuabout_Click);
-    m_menuBar = {mnuexit,   mnugener,   mnuView, mnuHide, mnuwindow->menuAction(),
+    m_menuBar = {mnuexit,    mnugener, mnuView, mnuHide, mnuwindow->menuAction(),
                  mnuoptions, mnuabout};
 }
 
-void frmQuadMake::createViewArea()
-{
+void frmQuadMake::createViewArea() {
     Picture2 = pictureBox(this, QStringLiteral("Picture2"), 180, 15, 10530, 5445);
 
     // Inside Picture2 the side view lies beneath the code view.
@@ -330,8 +313,7 @@ void frmQuadMake::createViewArea()
     Picture1->setTwipsSize(10395, 5325);
 }
 
-void frmQuadMake::createButtonColumn()
-{
+void frmQuadMake::createButtonColumn() {
     Picture4 = pictureBox(this, QStringLiteral("Picture4"), 10875, 900, 795, 5940);
     // Each holder covers the bottom edge of the one above it.
     Picture5 = pictureBox(Picture4, QStringLiteral("Picture5"), 60, 60, 645, 1155);
@@ -342,14 +324,14 @@ void frmQuadMake::createButtonColumn()
     Command22 = button(Picture6, QStringLiteral("Command22"), QStringLiteral("Front View (X/Y)"),
                        30, 15, 540, 990);
     Picture7 = pictureBox(Picture4, QStringLiteral("Picture7"), 60, 2265, 660, 1155);
-    Command23 = button(Picture7, QStringLiteral("Command23"), QStringLiteral("Side View (Z/Y)"),
-                       30, 15, 555, 1050);
+    Command23 = button(Picture7, QStringLiteral("Command23"), QStringLiteral("Side View (Z/Y)"), 30,
+                       15, 555, 1050);
     Picture8 = pictureBox(Picture4, QStringLiteral("Picture8"), 60, 3390, 660, 1230);
     Command20 = button(Picture8, QStringLiteral("Command20"), QStringLiteral("Copy Code"), 30, 15,
                        555, 1125);
     Picture9 = pictureBox(Picture4, QStringLiteral("Picture9"), 60, 4605, 660, 1230);
-    Command1 = button(Picture9, QStringLiteral("Command1"), QStringLiteral("Close"), 30, 0, 555,
-                      1155);
+    Command1 =
+        button(Picture9, QStringLiteral("Command1"), QStringLiteral("Close"), 30, 0, 555, 1155);
 
     connect(Command21, &QPushButton::clicked, this, &frmQuadMake::Command21_Click);
     connect(Command22, &QPushButton::clicked, this, &frmQuadMake::Command22_Click);
@@ -358,8 +340,7 @@ void frmQuadMake::createButtonColumn()
     connect(Command1, &QPushButton::clicked, this, &frmQuadMake::Command1_Click);
 }
 
-void frmQuadMake::createUnitTabs()
-{
+void frmQuadMake::createUnitTabs() {
     SSTab1 = new TabControl(TabControl::Edge::bottom, 225, this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->setPageColor(lightGrey);
@@ -369,9 +350,9 @@ void frmQuadMake::createUnitTabs()
         "1", "2", "3", "4", "5", "6", "7", "8", "9-NonSolid", "10-NonSolid"};
     std::array<TabControl **, units> named{&SSTab3, &SSTab2, &SSTab4, &SSTab5,  &SSTab6,
                                            &SSTab7, &SSTab8, &SSTab9, &SSTab10, &SSTab11};
-    static const std::array<const char *, units> innerNames{
-        "SSTab3", "SSTab2", "SSTab4", "SSTab5", "SSTab6",
-        "SSTab7", "SSTab8", "SSTab9", "SSTab10", "SSTab11"};
+    static const std::array<const char *, units> innerNames{"SSTab3",  "SSTab2", "SSTab4", "SSTab5",
+                                                            "SSTab6",  "SSTab7", "SSTab8", "SSTab9",
+                                                            "SSTab10", "SSTab11"};
     for (int u = 1; u <= units; ++u) {
         QWidget *page = SSTab1->addPage(QLatin1String(captions[std::size_t(u - 1)]));
         auto *inner = new TabControl(TabControl::Edge::top, 295, page);
@@ -385,8 +366,7 @@ void frmQuadMake::createUnitTabs()
     SSTab1->setCurrentIndex(0);
 }
 
-void frmQuadMake::createUnitPage(int unit, QWidget *page)
-{
+void frmQuadMake::createUnitPage(int unit, QWidget *page) {
     auto *inner = static_cast<TabControl *>(page);
     createXTab(unit, inner->addPage(QStringLiteral("X-Plane Movement (L/R)")));
     createYTab(unit, inner->addPage(QStringLiteral("Y-Plane Movement (U/D)")));
@@ -396,8 +376,7 @@ void frmQuadMake::createUnitPage(int unit, QWidget *page)
     inner->setCurrentIndex(0);
 }
 
-void frmQuadMake::createXTab(int unit, QWidget *page)
-{
+void frmQuadMake::createXTab(int unit, QWidget *page) {
     const int i = unit - 1;
     std::array<LabelPairs *, 8> labels{&Label1, &Label2, &Label3, &Label4,
                                        &Label5, &Label6, &Label7, &Label8};
@@ -412,9 +391,8 @@ void frmQuadMake::createXTab(int unit, QWidget *page)
         setTextColor(label, captionTextColor(unit, k, true));
         (*m_xBars[std::size_t(k - 1)])[std::size_t(i)] =
             cornerBar(page, model::Axis::x, k, unit, r.bar.l, r.bar.t, r.barWidth, 210);
-        (*m_boxes[std::size_t(k - 1)])[std::size_t(i)] =
-            coordBox(page, nameAt(qPrintable(QStringLiteral("Text%1").arg(k)), i), r.box.l,
-                     r.box.t);
+        (*m_boxes[std::size_t(k - 1)])[std::size_t(i)] = coordBox(
+            page, nameAt(qPrintable(QStringLiteral("Text%1").arg(k)), i), r.box.l, r.box.t);
     }
     if (unit <= 2) {
         auto *link = new platform::CheckBox(QStringLiteral("Link"), page);
@@ -429,8 +407,7 @@ void frmQuadMake::createXTab(int unit, QWidget *page)
     }
 }
 
-void frmQuadMake::createYTab(int unit, QWidget *page)
-{
+void frmQuadMake::createYTab(int unit, QWidget *page) {
     const int i = unit - 1;
     std::array<LabelPairs *, 8> labels{&Label1, &Label2, &Label3, &Label4,
                                        &Label5, &Label6, &Label7, &Label8};
@@ -443,14 +420,12 @@ void frmQuadMake::createYTab(int unit, QWidget *page)
         // Text and background follow the view shown; they are set with the front view's below.
         setTextColor(label, captionTextColor(unit, k, false));
         (*labels[std::size_t(k - 1)])[std::size_t(i + 10)] = label;
-        (*m_boxes[std::size_t(8 + k - 1)])[std::size_t(i)] =
-            coordBox(page, nameAt(qPrintable(QStringLiteral("Text%1").arg(8 + k)), i), r.box.l,
-                     r.box.t);
+        (*m_boxes[std::size_t(8 + k - 1)])[std::size_t(i)] = coordBox(
+            page, nameAt(qPrintable(QStringLiteral("Text%1").arg(8 + k)), i), r.box.l, r.box.t);
     }
 }
 
-void frmQuadMake::createZTab(int unit, QWidget *page)
-{
+void frmQuadMake::createZTab(int unit, QWidget *page) {
     const int i = unit - 1;
     // Label numbers in Z bar order.
     std::array<Labels *, 8> labels{&Label9,  &Label11, &Label16, &Label18,
@@ -459,21 +434,20 @@ void frmQuadMake::createZTab(int unit, QWidget *page)
     for (int k = 1; k <= 8; ++k) {
         const CornerRow &r = zRows[std::size_t(k - 1)];
         QLabel *label = caption(
-            page, nameAt(qPrintable(QStringLiteral("Label%1").arg(labelNumbers[std::size_t(k - 1)])), i),
+            page,
+            nameAt(qPrintable(QStringLiteral("Label%1").arg(labelNumbers[std::size_t(k - 1)])), i),
             QLatin1String(zCaptions[std::size_t(k - 1)]), r.caption.l, r.caption.t, r.captionWidth,
             225);
         setBackground(label, k <= 4 ? zNearColor : zFarColor);
         (*labels[std::size_t(k - 1)])[std::size_t(i)] = label;
         (*m_zBars[std::size_t(k - 1)])[std::size_t(i)] =
             cornerBar(page, model::Axis::z, k, unit, r.bar.l, r.bar.t, r.barWidth, 235);
-        (*m_boxes[std::size_t(16 + k - 1)])[std::size_t(i)] =
-            coordBox(page, nameAt(qPrintable(QStringLiteral("Text%1").arg(16 + k)), i), r.box.l,
-                     r.box.t);
+        (*m_boxes[std::size_t(16 + k - 1)])[std::size_t(i)] = coordBox(
+            page, nameAt(qPrintable(QStringLiteral("Text%1").arg(16 + k)), i), r.box.l, r.box.t);
     }
 }
 
-void frmQuadMake::createTranslateTab(int unit, QWidget *page)
-{
+void frmQuadMake::createTranslateTab(int unit, QWidget *page) {
     const int i = unit - 1;
     const QFont bold = designFont(true);
     auto frame = [page](const char *name, int index, int l, int t, int w, int h) {
@@ -482,14 +456,13 @@ void frmQuadMake::createTranslateTab(int unit, QWidget *page)
         placeTwips(f, l, t, w, h);
         return f;
     };
-    auto arrowCaption = [&bold](QGroupBox *f, const char *name, int index, const char *text,
-                                int l, int t, int w, int h) {
+    auto arrowCaption = [&bold](QGroupBox *f, const char *name, int index, const char *text, int l,
+                                int t, int w, int h) {
         QLabel *label = caption(f, nameAt(name, index), QLatin1String(text), l, t, w, h);
         label->setFont(bold);
         return label;
     };
-    struct Nudge
-    {
+    struct Nudge {
         Buttons *array;
         const char *name;
         int l;
@@ -545,8 +518,7 @@ void frmQuadMake::createTranslateTab(int unit, QWidget *page)
                {&Command19, "Command19", 930, 1110, 660, &frmQuadMake::zlate1000plu}});
 }
 
-void frmQuadMake::connectBars()
-{
+void frmQuadMake::connectBars() {
     for (int k = 1; k <= 8; ++k) {
         for (int i = 0; i < units; ++i) {
             platform::ScrollBar *x = xBar(k, i);
@@ -564,8 +536,7 @@ void frmQuadMake::connectBars()
     }
 }
 
-void frmQuadMake::Form_Load()
-{
+void frmQuadMake::Form_Load() {
     vertexsync::addViewLines(*Picture1, *Picture3, m_state.lines);
     vertexsync::setStartPositions(m_state);
     vertexsync::syncAllUnits(m_state, allBars());
@@ -575,16 +546,14 @@ void frmQuadMake::Form_Load()
     labelFrontView();
 }
 
-vertexsync::AxisBars frmQuadMake::axisBars(model::Axis axis, int unit) const
-{
+vertexsync::AxisBars frmQuadMake::axisBars(model::Axis axis, int unit) const {
     vertexsync::AxisBars values{};
     for (int k = 1; k <= model::barCount; ++k)
         values[std::size_t(k - 1)] = bar(axis, k, unit - 1)->barValue();
     return values;
 }
 
-vertexsync::AllBars frmQuadMake::allBars() const
-{
+vertexsync::AllBars frmQuadMake::allBars() const {
     vertexsync::AllBars all{};
     for (int u = 1; u <= units; ++u) {
         for (model::Axis a : {model::Axis::x, model::Axis::y, model::Axis::z})
@@ -593,8 +562,7 @@ vertexsync::AllBars frmQuadMake::allBars() const
     return all;
 }
 
-void frmQuadMake::pushTexts(int unit, int firstText, int lastText)
-{
+void frmQuadMake::pushTexts(int unit, int firstText, int lastText) {
     for (int n = firstText; n <= lastText; ++n) {
         QLineEdit *box = textBox(n, unit - 1);
         const QString &text = m_state.text(unit, n);
@@ -604,29 +572,25 @@ void frmQuadMake::pushTexts(int unit, int firstText, int lastText)
     }
 }
 
-void frmQuadMake::syncX(int unit)
-{
+void frmQuadMake::syncX(int unit) {
     vertexsync::syncX(m_state, unit, axisBars(model::Axis::x, unit));
     pushTexts(unit, 1, 8);
     vertexsync::pushFrontLines(*Picture1, m_state.lines, unit);
 }
 
-void frmQuadMake::syncY(int unit)
-{
+void frmQuadMake::syncY(int unit) {
     vertexsync::syncY(m_state, unit, axisBars(model::Axis::y, unit));
     pushTexts(unit, 9, 16);
     vertexsync::pushFrontLines(*Picture1, m_state.lines, unit);
 }
 
-void frmQuadMake::syncZ(int unit)
-{
+void frmQuadMake::syncZ(int unit) {
     vertexsync::syncZ(m_state, unit, axisBars(model::Axis::z, unit));
     pushTexts(unit, 17, 24);
     vertexsync::pushSideLines(*Picture3, m_state.lines, unit);
 }
 
-void frmQuadMake::labelFrontView()
-{
+void frmQuadMake::labelFrontView() {
     const vertexsync::ViewCaptions captions = vertexsync::labelFrontView();
     for (int u = 1; u <= units; ++u) {
         for (int k = 1; k <= model::barCount; ++k) {
@@ -638,13 +602,11 @@ void frmQuadMake::labelFrontView()
     }
 }
 
-std::optional<int> frmQuadMake::currentUnit() const
-{
+std::optional<int> frmQuadMake::currentUnit() const {
     return model::tabCaptionToUnit(SSTab1->selectedCaption());
 }
 
-void frmQuadMake::switchOnForGeneration(int unit)
-{
+void frmQuadMake::switchOnForGeneration(int unit) {
     // Touching the box creates the dialog hidden if it does not exist yet; the tick runs the
     // dialog's own reaction inside the assignment.
     platform::CheckBox *box = frmGenOpts::instance()->UseQuad.at(std::size_t(unit - 1));
@@ -652,8 +614,7 @@ void frmQuadMake::switchOnForGeneration(int unit)
     box->setValue(1);
 }
 
-void frmQuadMake::syncCurrentUnitX()
-{
+void frmQuadMake::syncCurrentUnitX() {
     const std::optional<int> u = currentUnit();
     if (!u)
         return;
@@ -662,8 +623,7 @@ void frmQuadMake::syncCurrentUnitX()
         switchOnForGeneration(*u);
 }
 
-void frmQuadMake::syncCurrentUnitY()
-{
+void frmQuadMake::syncCurrentUnitY() {
     const std::optional<int> u = currentUnit();
     if (!u)
         return;
@@ -674,19 +634,18 @@ void frmQuadMake::syncCurrentUnitY()
         switchOnForGeneration(*u);
 }
 
-void frmQuadMake::syncCurrentUnitZ()
-{
+void frmQuadMake::syncCurrentUnitZ() {
     if (const std::optional<int> u = currentUnit())
         syncZ(*u);
 }
 
-void frmQuadMake::nudge(QLatin1String operation)
-{
+void frmQuadMake::nudge(QLatin1String operation) {
     const std::optional<int> u = currentUnit();
     const vertexsync::NudgeOperation *op = vertexsync::findNudge(operation);
     if (!u || !op)
         return;
-    const std::optional<vertexsync::AxisBars> values = vertexsync::nudge(*op, axisBars(op->axis, *u));
+    const std::optional<vertexsync::AxisBars> values =
+        vertexsync::nudge(*op, axisBars(op->axis, *u));
     if (!values)
         return; // refused: nothing changes
     // Each assignment runs the bar's Change reaction, and so a whole synchronisation, inside it.
@@ -694,23 +653,20 @@ void frmQuadMake::nudge(QLatin1String operation)
         bar(op->axis, k, *u - 1)->setBarValue((*values)[std::size_t(k - 1)]);
 }
 
-void frmQuadMake::setHolderColors(const QColor &p5, const QColor &p6, const QColor &p7)
-{
+void frmQuadMake::setHolderColors(const QColor &p5, const QColor &p6, const QColor &p7) {
     setBackground(Picture5, p5);
     setBackground(Picture6, p6);
     setBackground(Picture7, p7);
 }
 
-void frmQuadMake::Command21_Click()
-{
+void frmQuadMake::Command21_Click() {
     Picture1->hide();
     cview->show();
     Picture3->hide();
     setHolderColors(darkGrey, lightGrey, lightGrey);
 }
 
-void frmQuadMake::Command22_Click()
-{
+void frmQuadMake::Command22_Click() {
     Picture1->show();
     cview->hide();
     Picture3->hide();
@@ -718,8 +674,7 @@ void frmQuadMake::Command22_Click()
     labelFrontView();
 }
 
-void frmQuadMake::Command23_Click()
-{
+void frmQuadMake::Command23_Click() {
     Picture1->hide();
     cview->hide();
     Picture3->show();
@@ -729,8 +684,7 @@ void frmQuadMake::Command23_Click()
     labelSideView();
 }
 
-void frmQuadMake::labelSideView()
-{
+void frmQuadMake::labelSideView() {
     const vertexsync::ViewCaptions captions = vertexsync::labelSideView();
     for (int u = 1; u <= units; ++u) {
         for (int k = 1; k <= model::barCount; ++k) {
@@ -742,20 +696,18 @@ void frmQuadMake::labelSideView()
     }
 }
 
-void frmQuadMake::mnuView_Click()
-{
+void frmQuadMake::mnuView_Click() {
     Picture1->hide();
     cview->show();
 }
 
-void frmQuadMake::Command20_Click()
-{
+void frmQuadMake::Command20_Click() {
     QGuiApplication::clipboard()->setText(cview->text());
 }
 
-void frmQuadMake::mnugener_Click()
-{
-    const generator::GenResult result = generator::genRwxScript(m_state.model, options::readGenOpts());
+void frmQuadMake::mnugener_Click() {
+    const generator::GenResult result =
+        generator::genRwxScript(m_state.model, options::readGenOpts());
     if (!result.ok()) {
         // Nothing was written: the code view and the clipboard keep what they held.
         platform::messageBox(this, result.error, QMessageBox::Warning);
@@ -765,18 +717,15 @@ void frmQuadMake::mnugener_Click()
     Command20_Click();
 }
 
-void frmQuadMake::mnuoptions_Click()
-{
+void frmQuadMake::mnuoptions_Click() {
     options::showGenOpts();
 }
 
-void frmQuadMake::mnuabout_Click()
-{
+void frmQuadMake::mnuabout_Click() {
     tools::showAboutHexmaven();
 }
 
-void frmQuadMake::Command1_Click()
-{
+void frmQuadMake::Command1_Click() {
     // Inside the main window the child's frame is what closes; it takes this window with it.
     if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
         frame->close();
@@ -784,99 +733,80 @@ void frmQuadMake::Command1_Click()
         close();
 }
 
-void frmQuadMake::Link_Click(int index)
-{
+void frmQuadMake::Link_Click(int index) {
     const bool shown = Link[std::size_t(index)]->value() == 0;
     for (int k = 5; k <= 8; ++k)
         xBar(k, index)->setVisible(shown);
 }
 
-void frmQuadMake::xlate10min()
-{
+void frmQuadMake::xlate10min() {
     nudge(QLatin1String("xlate10min"));
 }
 
-void frmQuadMake::xlate100min()
-{
+void frmQuadMake::xlate100min() {
     nudge(QLatin1String("xlate100min"));
 }
 
-void frmQuadMake::xlate1000min()
-{
+void frmQuadMake::xlate1000min() {
     nudge(QLatin1String("xlate1000min"));
 }
 
-void frmQuadMake::xlate10plu()
-{
+void frmQuadMake::xlate10plu() {
     nudge(QLatin1String("xlate10plu"));
 }
 
-void frmQuadMake::xlate100plu()
-{
+void frmQuadMake::xlate100plu() {
     nudge(QLatin1String("xlate100plu"));
 }
 
-void frmQuadMake::xlate1000plu()
-{
+void frmQuadMake::xlate1000plu() {
     nudge(QLatin1String("xlate1000plu"));
 }
 
-void frmQuadMake::vlate10min()
-{
+void frmQuadMake::vlate10min() {
     nudge(QLatin1String("vlate10min"));
 }
 
-void frmQuadMake::Vlate100min()
-{
+void frmQuadMake::Vlate100min() {
     nudge(QLatin1String("Vlate100min"));
 }
 
-void frmQuadMake::Vlate1000min()
-{
+void frmQuadMake::Vlate1000min() {
     nudge(QLatin1String("Vlate1000min"));
 }
 
-void frmQuadMake::Vlate10plu()
-{
+void frmQuadMake::Vlate10plu() {
     nudge(QLatin1String("Vlate10plu"));
 }
 
-void frmQuadMake::Vlate100plu()
-{
+void frmQuadMake::Vlate100plu() {
     nudge(QLatin1String("Vlate100plu"));
 }
 
-void frmQuadMake::Vlate1000plu()
-{
+void frmQuadMake::Vlate1000plu() {
     nudge(QLatin1String("Vlate1000plu"));
 }
 
-void frmQuadMake::zlate10min()
-{
+void frmQuadMake::zlate10min() {
     nudge(QLatin1String("zlate10min"));
 }
 
-void frmQuadMake::zlate100min()
-{
+void frmQuadMake::zlate100min() {
     nudge(QLatin1String("zlate100min"));
 }
 
-void frmQuadMake::zlate1000min()
-{
+void frmQuadMake::zlate1000min() {
     nudge(QLatin1String("zlate1000min"));
 }
 
-void frmQuadMake::zlate10plu()
-{
+void frmQuadMake::zlate10plu() {
     nudge(QLatin1String("zlate10plu"));
 }
 
-void frmQuadMake::zlate100plu()
-{
+void frmQuadMake::zlate100plu() {
     nudge(QLatin1String("zlate100plu"));
 }
 
-void frmQuadMake::zlate1000plu()
-{
+void frmQuadMake::zlate1000plu() {
     nudge(QLatin1String("zlate1000plu"));
 }

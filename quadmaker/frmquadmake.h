@@ -30,8 +30,7 @@ class TextBox;
 // units of a prototype corner by corner, sees them in a front and a side view and generates their
 // RWX script. Its controls are public and named as the rest of the program addresses them;
 // control arrays are indexed by unit - 1 (unit + 9 for the second set of some captions).
-class frmQuadMake : public QWidget, public platform::MdiChild
-{
+class frmQuadMake : public QWidget, public platform::MdiChild {
     Q_OBJECT
 public:
     static constexpr int units = model::unitCount;
@@ -151,6 +150,9 @@ public:
     ArrowPairs Line25{};
     Labels Label22{}, Label23{};
     Arrows Line26{};
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void createMenus();

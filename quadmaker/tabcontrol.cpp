@@ -5,19 +5,17 @@
 #include <QPainter>
 #include <QStyleOptionTab>
 #include <QStylePainter>
-#include <qdrawutil.h>
 #include <QTabBar>
+#include <qdrawutil.h>
 
 namespace {
 
 // Tabs share the strip equally, the way the layout was drawn, whatever their captions.
-class EvenTabBar : public QTabBar
-{
+class EvenTabBar : public QTabBar {
 public:
     EvenTabBar(int tabHeight, QWidget *parent)
         : QTabBar(parent)
-        , m_tabHeight(tabHeight)
-    {
+        , m_tabHeight(tabHeight) {
         setExpanding(true);
         setUsesScrollButtons(false);
         setElideMode(Qt::ElideNone);
@@ -25,8 +23,7 @@ public:
     }
 
 protected:
-    QSize tabSizeHint(int index) const override
-    {
+    QSize tabSizeHint(int index) const override {
         const int n = qMax(1, count());
         const int w = width() / n + (index < width() % n ? 1 : 0);
         return QSize(w, m_tabHeight);
@@ -35,8 +32,7 @@ protected:
 
     // The style's tab shapes with the caption centred on the whole tab: the style's own text
     // margins would cut captions such as "10-NonSolid" off in a narrow tab.
-    void paintEvent(QPaintEvent *) override
-    {
+    void paintEvent(QPaintEvent *) override {
         QStylePainter p(this);
         for (int i = 0; i < count(); ++i) {
             QStyleOptionTab opt;
@@ -54,23 +50,20 @@ private:
 };
 
 // A page: the control's background with a raised panel around the part below (or above) the strip.
-class Page : public QWidget
-{
+class Page : public QWidget {
 public:
     Page(int stripHeight, bool stripAtTop, QWidget *parent)
         : QWidget(parent)
         , m_strip(stripHeight)
-        , m_top(stripAtTop)
-    {
+        , m_top(stripAtTop) {
         setAutoFillBackground(true);
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
+    void paintEvent(QPaintEvent *) override {
         QPainter p(this);
-        const QRect body = m_top ? rect().adjusted(0, m_strip - 1, 0, 0)
-                                 : rect().adjusted(0, 0, 0, -m_strip + 1);
+        const QRect body =
+            m_top ? rect().adjusted(0, m_strip - 1, 0, 0) : rect().adjusted(0, 0, 0, -m_strip + 1);
         qDrawShadePanel(&p, body, palette(), false, 1);
     }
 
@@ -85,8 +78,7 @@ TabControl::TabControl(Edge edge, int tabHeightTwips, QWidget *parent)
     : QWidget(parent)
     , m_edge(edge)
     , m_tabHeight(platform::twipsToPixels(tabHeightTwips))
-    , m_bar(new EvenTabBar(m_tabHeight, this))
-{
+    , m_bar(new EvenTabBar(m_tabHeight, this)) {
     m_bar->setShape(edge == Edge::top ? QTabBar::RoundedNorth : QTabBar::RoundedSouth);
     connect(m_bar, &QTabBar::currentChanged, this, [this](int index) {
         showPage(index);
@@ -94,8 +86,7 @@ TabControl::TabControl(Edge edge, int tabHeightTwips, QWidget *parent)
     });
 }
 
-QWidget *TabControl::addPage(const QString &caption)
-{
+QWidget *TabControl::addPage(const QString &caption) {
     auto *page = new Page(m_tabHeight, m_edge == Edge::top, this);
     if (m_pageColor.isValid()) {
         QPalette pal = page->palette();
@@ -110,8 +101,7 @@ QWidget *TabControl::addPage(const QString &caption)
     return page;
 }
 
-void TabControl::setPageColor(const QColor &color)
-{
+void TabControl::setPageColor(const QColor &color) {
     m_pageColor = color;
     for (QWidget *page : m_pages) {
         QPalette pal = page->palette();
@@ -120,42 +110,35 @@ void TabControl::setPageColor(const QColor &color)
     }
 }
 
-int TabControl::currentIndex() const
-{
+int TabControl::currentIndex() const {
     return m_bar->currentIndex();
 }
 
-void TabControl::setCurrentIndex(int index)
-{
+void TabControl::setCurrentIndex(int index) {
     m_bar->setCurrentIndex(index);
 }
 
-QString TabControl::tabCaption(int index) const
-{
+QString TabControl::tabCaption(int index) const {
     return m_bar->tabText(index);
 }
 
-QString TabControl::selectedCaption() const
-{
+QString TabControl::selectedCaption() const {
     return m_bar->tabText(m_bar->currentIndex());
 }
 
-void TabControl::resizeEvent(QResizeEvent *)
-{
+void TabControl::resizeEvent(QResizeEvent *) {
     for (QWidget *page : m_pages)
         page->setGeometry(rect());
     layoutStrip();
 }
 
-void TabControl::layoutStrip()
-{
+void TabControl::layoutStrip() {
     const int y = m_edge == Edge::top ? 0 : height() - m_tabHeight;
     m_bar->setGeometry(0, y, width(), m_tabHeight);
     m_bar->raise();
 }
 
-void TabControl::showPage(int index)
-{
+void TabControl::showPage(int index) {
     for (int i = 0; i < count(); ++i)
         m_pages[std::size_t(i)]->setVisible(i == index);
 }

@@ -9,8 +9,7 @@ class QTabBar;
 // A tab control with one row of equally wide tabs along its top or bottom edge and one page per
 // tab. Every page covers the whole control, so the controls on a page are placed in the tab
 // control's own coordinates, tab strip included; the strip is drawn over the page.
-class TabControl : public QWidget
-{
+class TabControl : public QWidget {
     Q_OBJECT
 public:
     enum class Edge { top, bottom };

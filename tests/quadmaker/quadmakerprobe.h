@@ -1,0 +1,27 @@
+#pragma once
+
+#include "quadmaker/frmquadmake.h"
+
+#include <QColor>
+#include <QString>
+
+class QWidget;
+
+// What a user sees of the Quad Maker's view state, and small helpers shared by its tests.
+namespace probe {
+
+// Which view is seen: "front", "code", "side" or "none", by the visibilities and the stacking.
+QString seenView(const frmQuadMake &w);
+// The holder that is dark grey ("Picture5", "Picture6", "Picture7"), "" when none is, "several"
+// when more than one is.
+QString darkHolder(const frmQuadMake &w);
+// "front" or "side" when all 80 Y-tab captions have that view's naming and colours, else "mixed".
+QString captionNaming(const frmQuadMake &w);
+
+QColor background(const QWidget *w);
+QColor textColor(const QWidget *w);
+
+// Selects unit tab "1".."10-NonSolid" by clicking it, as the user does.
+void clickUnitTab(frmQuadMake &w, int unit);
+
+} // namespace probe
