@@ -25,3 +25,12 @@ QColor textColor(const QWidget *w);
 void clickUnitTab(frmQuadMake &w, int unit);
 
 } // namespace probe
+
+namespace platform {
+class ScrollBar;
+}
+
+namespace probe {
+// Centre of a part of a scroll bar (thumb, arrows, trough), in the bar's coordinates.
+QPoint barPart(platform::ScrollBar *bar, int styleSubControl);
+} // namespace probe

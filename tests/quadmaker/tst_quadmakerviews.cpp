@@ -21,8 +21,7 @@
 namespace {
 
 // Runs one view command by its button or menu item, as the user chooses it.
-void run(frmQuadMake &w, const QString &command)
-{
+void run(frmQuadMake &w, const QString &command) {
     if (command == "Show Code")
         w.Command21->click();
     else if (command == "Front View")
@@ -40,15 +39,13 @@ void run(frmQuadMake &w, const QString &command)
 }
 
 // Visibilities of Picture1, cview and Picture3 as "1" or "0".
-QString visibilities(const frmQuadMake &w)
-{
+QString visibilities(const frmQuadMake &w) {
     auto bit = [](const QWidget *c) { return c->isHidden() ? QChar('0') : QChar('1'); };
     return QString() + bit(w.Picture1) + bit(w.cview) + bit(w.Picture3);
 }
 
 // Everything the view commands may change, in one comparable text.
-QString viewState(const frmQuadMake &w)
-{
+QString viewState(const frmQuadMake &w) {
     QStringList parts{visibilities(w), probe::darkHolder(w), probe::captionNaming(w)};
     for (const QFrame *holder : {w.Picture5, w.Picture6, w.Picture7})
         parts << probe::background(holder).name();
@@ -58,53 +55,81 @@ QString viewState(const frmQuadMake &w)
 } // namespace
 
 // The view commands: which view is seen, the marked holder, the corner captions, Copy Code.
-class tst_QuadMakerViews : public QObject
-{
+class tst_QuadMakerViews : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { platform::installFontSubstitutions(); }
 
-    void viewStateAfterCommands_data()
-    {
+    void viewStateAfterCommands_data() {
         QTest::addColumn<QStringList>("commands");
         QTest::addColumn<QString>("shown"); // Picture1, cview, Picture3
         QTest::addColumn<QString>("seen");
         QTest::addColumn<QString>("dark");
         QTest::addColumn<QString>("captions");
 
-        QTest::newRow("new window") << QStringList{} << "110" << "front" << "" << "front";
-        QTest::newRow("Show Code") << QStringList{"Show Code"} << "010" << "code" << "Picture5"
+        QTest::newRow("new window") << QStringList{} << "110"
+                                    << "front"
+                                    << ""
+                                    << "front";
+        QTest::newRow("Show Code") << QStringList{"Show Code"} << "010"
+                                   << "code"
+                                   << "Picture5"
                                    << "front";
-        QTest::newRow("Front View") << QStringList{"Front View"} << "100" << "front"
-                                    << "Picture6" << "front";
-        QTest::newRow("Hide Code") << QStringList{"Hide Code"} << "100" << "front" << "Picture6"
+        QTest::newRow("Front View") << QStringList{"Front View"} << "100"
+                                    << "front"
+                                    << "Picture6"
+                                    << "front";
+        QTest::newRow("Hide Code") << QStringList{"Hide Code"} << "100"
+                                   << "front"
+                                   << "Picture6"
                                    << "front";
-        QTest::newRow("Side View") << QStringList{"Side View"} << "001" << "side" << "Picture7"
+        QTest::newRow("Side View") << QStringList{"Side View"} << "001"
+                                   << "side"
+                                   << "Picture7"
                                    << "side";
-        QTest::newRow("View Code on a new window")
-            << QStringList{"View Code"} << "010" << "code" << "" << "front";
+        QTest::newRow("View Code on a new window") << QStringList{"View Code"} << "010"
+                                                   << "code"
+                                                   << ""
+                                                   << "front";
         QTest::newRow("Side View, View Code keeps the side marks")
-            << QStringList{"Side View", "View Code"} << "011" << "code" << "Picture7" << "side";
+            << QStringList{"Side View", "View Code"} << "011"
+            << "code"
+            << "Picture7"
+            << "side";
         QTest::newRow("Side View, View Code, Hide Code")
-            << QStringList{"Side View", "View Code", "Hide Code"} << "100" << "front"
-            << "Picture6" << "front";
+            << QStringList{"Side View", "View Code", "Hide Code"} << "100"
+            << "front"
+            << "Picture6"
+            << "front";
         QTest::newRow("Side View, Show Code keeps the side captions")
-            << QStringList{"Side View", "Show Code"} << "010" << "code" << "Picture5" << "side";
-        QTest::newRow("Show Code, Side View")
-            << QStringList{"Show Code", "Side View"} << "001" << "side" << "Picture7" << "side";
-        QTest::newRow("Side View twice")
-            << QStringList{"Side View", "Side View"} << "001" << "side" << "Picture7" << "side";
-        QTest::newRow("Side View, Front View")
-            << QStringList{"Side View", "Front View"} << "100" << "front" << "Picture6" << "front";
-        QTest::newRow("Copy Code changes no view")
-            << QStringList{"Side View", "Copy Code"} << "001" << "side" << "Picture7" << "side";
-        QTest::newRow("Front View, View Code")
-            << QStringList{"Front View", "View Code"} << "010" << "code" << "Picture6" << "front";
+            << QStringList{"Side View", "Show Code"} << "010"
+            << "code"
+            << "Picture5"
+            << "side";
+        QTest::newRow("Show Code, Side View") << QStringList{"Show Code", "Side View"} << "001"
+                                              << "side"
+                                              << "Picture7"
+                                              << "side";
+        QTest::newRow("Side View twice") << QStringList{"Side View", "Side View"} << "001"
+                                         << "side"
+                                         << "Picture7"
+                                         << "side";
+        QTest::newRow("Side View, Front View") << QStringList{"Side View", "Front View"} << "100"
+                                               << "front"
+                                               << "Picture6"
+                                               << "front";
+        QTest::newRow("Copy Code changes no view") << QStringList{"Side View", "Copy Code"} << "001"
+                                                   << "side"
+                                                   << "Picture7"
+                                                   << "side";
+        QTest::newRow("Front View, View Code") << QStringList{"Front View", "View Code"} << "010"
+                                               << "code"
+                                               << "Picture6"
+                                               << "front";
     }
 
-    void viewStateAfterCommands()
-    {
+    void viewStateAfterCommands() {
         QFETCH(QStringList, commands);
         QFETCH(QString, shown);
         QFETCH(QString, seen);
@@ -127,8 +152,7 @@ private Q_SLOTS:
         }
     }
 
-    void hideCodeIsFrontView_data()
-    {
+    void hideCodeIsFrontView_data() {
         QTest::addColumn<QStringList>("before");
         QTest::newRow("new window") << QStringList{};
         QTest::newRow("after Show Code") << QStringList{"Show Code"};
@@ -137,8 +161,7 @@ private Q_SLOTS:
         QTest::newRow("after View Code") << QStringList{"View Code"};
     }
 
-    void hideCodeIsFrontView()
-    {
+    void hideCodeIsFrontView() {
         QFETCH(QStringList, before);
         frmQuadMake a;
         frmQuadMake b;
@@ -152,8 +175,7 @@ private Q_SLOTS:
         QCOMPARE(probe::seenView(a), QStringLiteral("front"));
     }
 
-    void sideViewCaptionsOnEveryUnit()
-    {
+    void sideViewCaptionsOnEveryUnit() {
         frmQuadMake w;
         run(w, "Side View");
         for (int u = 1; u <= 10; ++u) {
@@ -176,8 +198,7 @@ private Q_SLOTS:
         QCOMPARE(w.Label1[0]->text(), QStringLiteral("LT-Front"));
     }
 
-    void sideViewRewritesUnit1ZBoxesOnly()
-    {
+    void sideViewRewritesUnit1ZBoxesOnly() {
         frmQuadMake w;
         w.SSTab1->setCurrentIndex(4); // unit 5 is current
         const vertexsync::QuadState before = w.syncState();
@@ -196,17 +217,17 @@ private Q_SLOTS:
         QVERIFY(w.syncState() == before);
     }
 
-    void copyCodePutsTheCodeViewOnTheClipboard_data()
-    {
+    void copyCodePutsTheCodeViewOnTheClipboard_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
         QTest::newRow("new window") << QString() << "text";
-        QTest::newRow("typed lines go with CR LF") << "one\ntwo\n" << "one\r\ntwo\r\n";
-        QTest::newRow("CR LF kept") << "ModelBegin\r\nModelend" << "ModelBegin\r\nModelend";
+        QTest::newRow("typed lines go with CR LF") << "one\ntwo\n"
+                                                   << "one\r\ntwo\r\n";
+        QTest::newRow("CR LF kept") << "ModelBegin\r\nModelend"
+                                    << "ModelBegin\r\nModelend";
     }
 
-    void copyCodePutsTheCodeViewOnTheClipboard()
-    {
+    void copyCodePutsTheCodeViewOnTheClipboard() {
         QFETCH(QString, typed);
         QFETCH(QString, expected);
         frmQuadMake w;
@@ -220,8 +241,7 @@ private Q_SLOTS:
         QCOMPARE(probe::seenView(w), QStringLiteral("front"));
     }
 
-    void drawingsOfTheDefaultPrototype()
-    {
+    void drawingsOfTheDefaultPrototype() {
         frmQuadMake w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -232,10 +252,12 @@ private Q_SLOTS:
             return w.Picture3->line(vertexsync::sidePictureIndex(unit, line));
         };
         // Unit 1 is the square (4600, 4100) - (5600, 5100) in both drawings.
-        QCOMPARE(QRect(QPoint(front(1, 1).x1, front(1, 1).y1), QPoint(front(1, 2).x2, front(1, 2).y2)),
-                 QRect(QPoint(4600, 4100), QPoint(5600, 5100)));
-        QCOMPARE(QRect(QPoint(side(1, 13).x1, side(1, 13).y1), QPoint(side(1, 14).x2, side(1, 14).y2)),
-                 QRect(QPoint(4600, 4100), QPoint(5600, 5100)));
+        QCOMPARE(
+            QRect(QPoint(front(1, 1).x1, front(1, 1).y1), QPoint(front(1, 2).x2, front(1, 2).y2)),
+            QRect(QPoint(4600, 4100), QPoint(5600, 5100)));
+        QCOMPARE(
+            QRect(QPoint(side(1, 13).x1, side(1, 13).y1), QPoint(side(1, 14).x2, side(1, 14).y2)),
+            QRect(QPoint(4600, 4100), QPoint(5600, 5100)));
         QCOMPARE(front(1, 1).color, QColor(255, 128, 0));
         QCOMPARE(front(1, 7).color, QColor(255, 0, 255));
         QCOMPARE(side(2, 16).color, QColor(255, 192, 192));
@@ -258,8 +280,7 @@ private Q_SLOTS:
         testsupport::saveScreenshot(w.Picture3, QStringLiteral("side-default"));
     }
 
-    void drawingsOfASkewedUnit()
-    {
+    void drawingsOfASkewedUnit() {
         frmQuadMake w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
