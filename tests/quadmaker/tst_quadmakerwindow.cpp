@@ -432,7 +432,7 @@ private Q_SLOTS:
 
     void screenshots() {
         frmMDI mdi;
-        mdi.resize(820, 600);
+        mdi.resize(792, 528 + mdi.menuBar()->sizeHint().height());
         mdi.show();
         mdi.mnuQuad_Click();
         frmQuadMake *w = mdi.quadMaker();
