@@ -37,6 +37,9 @@ private slots:
     void sideColoursAndStyles();
     void axisLines();
     void startIsRepeatable();
+    void startPositions_data();
+    void startPositions();
+    void startAgainAfterMoves();
 };
 
 void tst_StartState::unitOneIsTheSquare_data() {
@@ -205,6 +208,58 @@ void tst_StartState::startIsRepeatable() {
     const QuadState b = startState(QLocale::c());
     QCOMPARE(a.lines, b.lines);
     QCOMPARE(a.texts, b.texts);
+}
+
+void tst_StartState::startPositions_data() {
+    QTest::addColumn<int>("line");
+    QTest::addColumn<float>("x1");
+    QTest::addColumn<float>("y1");
+    QTest::addColumn<float>("x2");
+    QTest::addColumn<float>("y2");
+    // Where each bar-driven end stands for a bar at 0, before the first synchronisation.
+    QTest::newRow("Line1") << 1 << 100.f << 100.f << 10100.f << 100.f;
+    QTest::newRow("Line2") << 2 << 100.f << 100.f << 10100.f << 100.f;
+    QTest::newRow("Line3") << 3 << 100.f << 100.f << 100.f << 100.f;
+    QTest::newRow("Line4") << 4 << 10100.f << 100.f << 10100.f << 100.f;
+    QTest::newRow("Line7") << 7 << 100.f << 100.f << 10100.f << 100.f;
+    QTest::newRow("Line8") << 8 << 100.f << 100.f << 10100.f << 100.f;
+    QTest::newRow("Line9") << 9 << 100.f << 100.f << 100.f << 100.f;
+    QTest::newRow("Line10") << 10 << 10100.f << 100.f << 10100.f << 100.f;
+}
+
+void tst_StartState::startPositions() {
+    QFETCH(int, line);
+    QFETCH(float, x1);
+    QFETCH(float, y1);
+    QFETCH(float, x2);
+    QFETCH(float, y2);
+    QuadState state;
+    setStartPositions(state);
+    for (int u = 1; u <= model::unitCount; ++u) {
+        const Line &l = state.lines.line(u, line);
+        QVERIFY2(linePoints(l, {x1, y1}, {x2, y2}), qPrintable(describe(l)));
+        for (int n : {15, 16, 19, 20}) {
+            QCOMPARE(state.lines.line(u, n).x1, 100.0f);
+            QCOMPARE(state.lines.line(u, n).x2, 100.0f);
+        }
+    }
+}
+
+void tst_StartState::startAgainAfterMoves() {
+    // Memories and ends left by an earlier session are all reset.
+    QuadState state = startState(QLocale::c());
+    AllBars bars = startBars();
+    bars[2].x[0] = -9000;
+    bars[2].y[3] = 100;
+    bars[2].z[6] = 42;
+    syncAllUnits(state, bars, QLocale::c());
+    setStartPositions(state);
+    for (const QString &name : model::memberNames()) {
+        if (name.contains(u"old"))
+            QCOMPARE(state.model.member(name).toInt(), 0);
+    }
+    syncAllUnits(state, startBars(), QLocale::c());
+    QVERIFY(state == startState(QLocale::c()));
 }
 
 QTEST_GUILESS_MAIN(tst_StartState)
