@@ -26,10 +26,20 @@ QColor backColor(const QLineEdit *box) {
 }
 
 void setPanelColor(QWidget *panel, const QColor &color) {
+    // Buttons and check boxes fill with their button role, frames and windows with the window role.
     QPalette p = panel->palette();
-    p.setColor(QPalette::Window, color);
+    p.setColor(panel->backgroundRole(), color);
     panel->setPalette(p);
     panel->setAutoFillBackground(true);
+}
+
+void setReadableDisabledText(QWidget *window) {
+    // The toolkit's own disabled text nearly vanishes on the light grey these dialogs use.
+    const QColor grayText(128, 128, 128);
+    QPalette p = window->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, grayText);
+    window->setPalette(p);
 }
 
 } // namespace options

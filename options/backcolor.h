@@ -25,4 +25,7 @@ QColor backColor(const QLineEdit *box);
 // Fills a panel (frame, check box, window) with a colour of its own.
 void setPanelColor(QWidget *panel, const QColor &color);
 
+// Disabled captions and texts in a grey that stays legible on every background of the dialogs.
+void setReadableDisabledText(QWidget *window);
+
 } // namespace options

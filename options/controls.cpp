@@ -1,5 +1,7 @@
 #include "options/controls.h"
 
+#include "options/backcolor.h"
+
 #include "platform/checkbox.h"
 #include "platform/geometry.h"
 
@@ -77,6 +79,7 @@ void makeToolWindow(QWidget *window, const QString &caption, int left, int top, 
     window->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setAttribute(Qt::WA_QuitOnClose, false);
     window->setWindowTitle(caption);
+    setReadableDisabledText(window);
     window->setFixedSize(platform::twipsToPixels(width), platform::twipsToPixels(height));
     window->move(platform::twipsToPixels(left), platform::twipsToPixels(top));
 }

@@ -34,12 +34,11 @@ void FaceDialog::createFaceControls(int f, QWidget *parent, const QString &color
     Check1[f] = options::makeCheckBox(parent, indexedName(QStringLiteral("Check1"), f),
                                       faceCaptions[std::size_t(f)], face.left, face.top, face.width,
                                       face.height);
-    auto check = [&](std::array<platform::CheckBox *, faceCount> &boxes, const QString &name,
-                     const QString &caption, Place p) {
+    auto check = [&](Boxes &boxes, const QString &name, const QString &caption, Place p) {
         boxes[f] = options::makeCheckBox(parent, indexedName(name, f), caption, p.left, p.top,
                                          p.width, p.height);
     };
-    auto text = [&](std::array<QLineEdit *, faceCount> &boxes, const QString &name, Place p) {
+    auto text = [&](TextBoxes &boxes, const QString &name, Place p) {
         boxes[f] = options::makeTextBox(parent, indexedName(name, f), QString(), p.left, p.top,
                                         p.width, p.height);
         boxes[f]->setEnabled(false);
@@ -95,41 +94,42 @@ void FaceDialog::Check1_Click(int /*index*/) {
     }
 }
 
-void FaceDialog::Check2_Click(int /*index*/) {
+// The color and the texture rule mirror each other: a ticked box unticks the other choice of its
+// face and makes its own text editable; an unticked one disables its own text.
+void FaceDialog::choiceRule(Boxes &chosen, Boxes &other, TextBoxes &chosenText,
+                            TextBoxes &otherText, bool rotation) {
     for (int f = 0; f < faceCount; ++f) {
-        if (Check2[f]->value() == 1) {
-            Check3[f]->setValue(0);
-            setTextBoxState(NewColor[f], true);
-            setTextBoxState(NewTexture[f], false);
-            setRotationEnabled(f, false);
+        if (chosen[f]->value() == 1) {
+            other[f]->setValue(0);
+            setTextBoxState(otherText[f], false);
+            setTextBoxState(chosenText[f], true);
+            setRotationEnabled(f, rotation);
         } else {
-            setTextBoxState(NewColor[f], false);
+            setTextBoxState(chosenText[f], false);
         }
     }
 }
 
+void FaceDialog::Check2_Click(int /*index*/) {
+    choiceRule(Check2, Check3, NewColor, NewTexture, false);
+}
+
 void FaceDialog::Check3_Click(int /*index*/) {
-    for (int f = 0; f < faceCount; ++f) {
-        if (Check3[f]->value() == 1) {
-            Check2[f]->setValue(0);
-            setTextBoxState(NewColor[f], false);
-            setTextBoxState(NewTexture[f], true);
-            setRotationEnabled(f, true);
-        } else {
-            setTextBoxState(NewTexture[f], false);
-        }
-    }
+    choiceRule(Check3, Check2, NewTexture, NewColor, true);
 }
 
 void FaceDialog::Command1_Click() {
     hide();
 }
 
+// The pickers hand their result over through the clipboard only: the user pastes it here.
 void FaceDialog::Command2_Click() {
-    // The pickers hand their result over through the clipboard only.
+    tools::showColorPicker();
 }
 
-void FaceDialog::Command3_Click() {}
+void FaceDialog::Command3_Click() {
+    tools::showTexturePicker();
+}
 
 settings::FaceOpts FaceDialog::face(int f) const {
     settings::FaceOpts o;

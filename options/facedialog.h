@@ -21,11 +21,14 @@ public:
 
     int unit() const { return m_unit; }
 
-    std::array<platform::CheckBox *, faceCount> Check1{}; // face in use
-    std::array<platform::CheckBox *, faceCount> Check2{}; // own color
-    std::array<platform::CheckBox *, faceCount> Check3{}; // texture
-    std::array<QLineEdit *, faceCount> NewColor{};
-    std::array<QLineEdit *, faceCount> NewTexture{};
+    using Boxes = std::array<platform::CheckBox *, faceCount>;
+    using TextBoxes = std::array<QLineEdit *, faceCount>;
+
+    Boxes Check1{}; // face in use
+    Boxes Check2{}; // own color
+    Boxes Check3{}; // texture
+    TextBoxes NewColor{};
+    TextBoxes NewTexture{};
     QPushButton *Command1 = nullptr; // Close
     QPushButton *Command2 = nullptr; // Pick Color
     QPushButton *Command3 = nullptr; // Pick Texture
@@ -61,5 +64,8 @@ protected:
     void connectRules();
 
 private:
+    void choiceRule(Boxes &chosen, Boxes &other, TextBoxes &chosenText, TextBoxes &otherText,
+                    bool rotation);
+
     int m_unit = 0;
 };

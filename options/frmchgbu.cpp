@@ -43,8 +43,8 @@ constexpr std::array<RowTops, FaceDialog::faceCount> rowTops{{
 } // namespace
 
 frmChgBU *frmChgBU::instance(int unit) {
-    Q_ASSERT(unit >= 2 && unit <= 10);
-    return static_cast<frmChgBU *>(options::faceDialog(unit));
+    // Unit 1 has a dialog of its own; other numbers have none.
+    return unit >= 2 ? qobject_cast<frmChgBU *>(options::faceDialog(unit)) : nullptr;
 }
 
 frmChgBU::frmChgBU(int unit)

@@ -11,7 +11,8 @@ FaceDialog *faceDialog(int unit);
 class frmChgBU : public FaceDialog {
     Q_OBJECT
 public:
-    // The dialog of unit 2 to 10, created hidden with its defaults at the first call.
+    // The dialog of unit 2 to 10, created hidden with its defaults at the first call; nullptr for
+    // any other number.
     static frmChgBU *instance(int unit);
 
 private:

@@ -12,18 +12,20 @@
 
 namespace {
 
+// The frames overlap their neighbours a little; in the two lower ones the controls sit a few twips
+// higher, so that the next frame does not cover the color text box.
 struct FaceFrame {
     const char *name;
-    int top, height;
+    int top, height, shift;
 };
 
 constexpr std::array<FaceFrame, FaceDialog::faceCount> faceFrames{{
-    {"Frame2", 120, 1155},
-    {"Frame4", 1215, 1170},
-    {"Frame5", 2325, 1155},
-    {"Frame7", 3420, 1110},
-    {"Frame6", 4470, 1110},
-    {"Frame3", 5520, 1125},
+    {"Frame2", 120, 1155, 0},
+    {"Frame4", 1215, 1170, 0},
+    {"Frame5", 2325, 1155, 0},
+    {"Frame7", 3420, 1110, -45},
+    {"Frame6", 4470, 1110, -45},
+    {"Frame3", 5520, 1125, 0},
 }};
 
 constexpr std::array<int, frmChgBU1::rotationCount> rotationLefts{2415, 2940, 3540, 4245};
@@ -34,7 +36,7 @@ const std::array<QString, frmChgBU1::rotationCount> rotationCaptions{
 } // namespace
 
 frmChgBU1 *frmChgBU1::instance() {
-    return static_cast<frmChgBU1 *>(options::faceDialog(1));
+    return qobject_cast<frmChgBU1 *>(options::faceDialog(1));
 }
 
 frmChgBU1::frmChgBU1()
@@ -55,22 +57,24 @@ frmChgBU1::frmChgBU1()
             options::makeFrame(outer, QString::fromLatin1(ff.name), 195, ff.top, 6200, ff.height);
         options::setPanelColor(frame, options::buttonFace());
 
+        const int dy = ff.shift;
         createFaceControls(f, frame, QStringLiteral("Use Color"), QStringLiteral("Use Texture"),
-                           {150, 135, f == 5 ? 1635 : 1500, 240}, {645, 885, 1215, 195},
-                           {645, 360, 1455, 210}, {2340, 795, 3500, 285}, {2340, 270, 1905, 285});
+                           {150, 135 + dy, f == 5 ? 1635 : 1500, 240}, {645, 885 + dy, 1215, 195},
+                           {645, 360 + dy, 1455, 210}, {2340, 795 + dy, 3500, 285},
+                           {2340, 270 + dy, 1905, 285});
         Label2[2 * f] = options::makeLabel(frame, indexedName(QStringLiteral("Label2"), 2 * f),
-                                           QStringLiteral("U x"), 4320, 300, 375, 180);
+                                           QStringLiteral("U x"), 4320, 300 + dy, 375, 180);
         UVal[f] = options::makeTextBox(frame, indexedName(QStringLiteral("UVal"), f),
-                                       QStringLiteral("1.00"), 4650, 255, 500, 285);
+                                       QStringLiteral("1.00"), 4650, 255 + dy, 500, 285);
         Label2[2 * f + 1] =
             options::makeLabel(frame, indexedName(QStringLiteral("Label2"), 2 * f + 1),
-                               QStringLiteral("V x"), 5205, 300, 375, 180);
+                               QStringLiteral("V x"), 5205, 300 + dy, 375, 180);
         VVal[f] = options::makeTextBox(frame, indexedName(QStringLiteral("VVal"), f),
-                                       QStringLiteral("1.00"), 5520, 255, 500, 285);
+                                       QStringLiteral("1.00"), 5520, 255 + dy, 500, 285);
         options::setBackColor(UVal[f], options::systemWindow());
         options::setBackColor(VVal[f], options::systemWindow());
         Label1[f] = options::makeLabel(frame, indexedName(QStringLiteral("Label1"), f),
-                                       QStringLiteral("Rotate Texture"), 930, 600, 1350, 165);
+                                       QStringLiteral("Rotate Texture"), 930, 600 + dy, 1350, 165);
 
         // Each face's four options are a group of their own.
         auto *group = new QButtonGroup(frame);
@@ -79,7 +83,7 @@ frmChgBU1::frmChgBU1()
         for (int k = 0; k < rotationCount; ++k) {
             rotation[k] = options::makeOptionButton(
                 frame, indexedName(groupName, k), rotationCaptions[std::size_t(k)],
-                rotationLefts[std::size_t(k)], 600, rotationWidths[std::size_t(k)], 200);
+                rotationLefts[std::size_t(k)], 600 + dy, rotationWidths[std::size_t(k)], 200);
             group->addButton(rotation[k], k);
             rotation[k]->setEnabled(false);
         }

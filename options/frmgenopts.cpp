@@ -137,47 +137,37 @@ void frmGenOpts::UseQuad_Click(int /*index*/) {
 }
 
 // Setting the partner runs its reaction nested; that one sets this box to the value it already
-// holds, which runs nothing, so each pair ends with exactly one box ticked.
-void frmGenOpts::BaseColorO_Click() {
-    if (BaseColorO->value() == 1) {
-        BaseTextureO->setValue(0);
-        options::setBackColor(BaseColorText1, options::white());
-        options::setBackColor(BaseTextureText1, options::lightGrey());
+// holds, which runs nothing, so each pair ends with exactly one box ticked. No rule disables a
+// base text box: the chosen one turns white, the other light grey and stays as editable as it was.
+void frmGenOpts::basePairRule(platform::CheckBox *box, platform::CheckBox *partner,
+                              QLineEdit *chosenText, QLineEdit *otherText, bool enableChosen) {
+    if (box->value() == 1) {
+        partner->setValue(0);
+        options::setBackColor(otherText, options::lightGrey());
+        if (enableChosen)
+            chosenText->setEnabled(true);
+        options::setBackColor(chosenText, options::white());
     } else {
-        BaseTextureO->setValue(1);
+        partner->setValue(1);
     }
 }
 
+void frmGenOpts::BaseColorO_Click() {
+    basePairRule(BaseColorO, BaseTextureO, BaseColorText1, BaseTextureText1, false);
+}
+
+// Once chosen, the outer texture name stays editable for the rest of the program.
 void frmGenOpts::BaseTextureO_Click() {
-    if (BaseTextureO->value() == 1) {
-        BaseColorO->setValue(0);
-        options::setBackColor(BaseColorText1, options::lightGrey());
-        BaseTextureText1->setEnabled(true);
-        options::setBackColor(BaseTextureText1, options::white());
-    } else {
-        BaseColorO->setValue(1);
-    }
+    basePairRule(BaseTextureO, BaseColorO, BaseTextureText1, BaseColorText1, true);
 }
 
 void frmGenOpts::BaseColorI_Click() {
-    if (BaseColorI->value() == 1) {
-        BaseTextureI->setValue(0);
-        options::setBackColor(BaseColorText2, options::white());
-        options::setBackColor(BaseTextureText2, options::lightGrey());
-    } else {
-        BaseTextureI->setValue(1);
-    }
+    basePairRule(BaseColorI, BaseTextureI, BaseColorText2, BaseTextureText2, false);
 }
 
+// The inner texture box turns white but is never made editable.
 void frmGenOpts::BaseTextureI_Click() {
-    if (BaseTextureI->value() == 1) {
-        BaseColorI->setValue(0);
-        options::setBackColor(BaseColorText2, options::lightGrey());
-        // The inner texture box turns white but is never made editable.
-        options::setBackColor(BaseTextureText2, options::white());
-    } else {
-        BaseColorI->setValue(1);
-    }
+    basePairRule(BaseTextureI, BaseColorI, BaseTextureText2, BaseColorText2, false);
 }
 
 void frmGenOpts::FaceSet_Click(int index) {

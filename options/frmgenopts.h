@@ -60,4 +60,6 @@ private:
     void createModeFrame();
     void createBaseFrame();
     void createUnitsFrame();
+    void basePairRule(platform::CheckBox *box, platform::CheckBox *partner, QLineEdit *chosenText,
+                      QLineEdit *otherText, bool enableChosen);
 };

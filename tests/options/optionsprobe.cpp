@@ -1,9 +1,11 @@
 #include "optionsprobe.h"
 
 #include "options/backcolor.h"
+#include "options/dialogs.h"
 #include "options/facedialog.h"
 #include "options/frmchgbu1.h"
 #include "platform/checkbox.h"
+#include "support/testsupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -78,6 +80,22 @@ void click(QWidget *root, const QString &name) {
 void clickAll(QWidget *root, const QStringList &names) {
     for (const QString &name : names)
         click(root, name);
+}
+
+QStringList statesWith(int count, const QString &all, const QMap<int, QString> &exceptions) {
+    QStringList r;
+    for (int i = 0; i < count; ++i)
+        r << exceptions.value(i, all);
+    return r;
+}
+
+QStringList faces(const QString &all, const QMap<int, QString> &exceptions) {
+    return statesWith(FaceDialog::faceCount, all, exceptions);
+}
+
+void resetDialogs() {
+    options::resetDialogsForTest();
+    QVERIFY(testsupport::liveTopLevelWidgets().isEmpty());
 }
 
 bool acceptsTyping(QLineEdit *box) {

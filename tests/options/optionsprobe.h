@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +35,15 @@ QStringList dialogState(const FaceDialog *dialog);
 // Clicks the control of that objectName as a user would (nothing happens when it is disabled).
 void click(QWidget *root, const QString &name);
 void clickAll(QWidget *root, const QStringList &names);
+
+// count copies of one state, some of them replaced: {index: state}.
+QStringList statesWith(int count, const QString &all, const QMap<int, QString> &exceptions = {});
+
+// The six faces' states, all alike but for the exceptions.
+QStringList faces(const QString &all, const QMap<int, QString> &exceptions = {});
+
+// Destroys every option dialog and checks that no window is left: a test's cleanup().
+void resetDialogs();
 
 // Whether a user can type into the box: enabled and accepting keys.
 bool acceptsTyping(QLineEdit *box);

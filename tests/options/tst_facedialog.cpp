@@ -11,28 +11,17 @@
 #include <QPushButton>
 #include <QTest>
 
-using Faces = QMap<int, QString>;
+using optionsprobe::faces;
 
 // The face options dialogs of units 2 to 10: face, color and texture rules over all six faces,
 // their nested reactions, and the dialog's life from its first touch on.
 class tst_FaceDialog : public QObject {
     Q_OBJECT
 
-private:
-    static QStringList faces(const QString &all, const Faces &exceptions = {}) {
-        QStringList r;
-        for (int f = 0; f < FaceDialog::faceCount; ++f)
-            r << exceptions.value(f, all);
-        return r;
-    }
-
 private Q_SLOTS:
     void initTestCase() { optionsprobe::installDistinctPalette(); }
 
-    void cleanup() {
-        options::resetDialogsForTest();
-        QVERIFY(testsupport::liveTopLevelWidgets().isEmpty());
-    }
+    void cleanup() { optionsprobe::resetDialogs(); }
 
     void rulesOverAllFaces_data() {
         QTest::addColumn<int>("unit");
@@ -156,6 +145,48 @@ private Q_SLOTS:
         options::existingFaceDialog(5)->Command1->click();
         QVERIFY(options::existingFaceDialog(2)->isVisible());
         QVERIFY(!options::existingFaceDialog(3));
+    }
+
+    void pickersOpenWhateverTheFaces_data() {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QStringList>("clicks");
+        const QStringList allOff{u"Check1(0)"_qs, u"Check1(1)"_qs, u"Check1(2)"_qs,
+                                 u"Check1(3)"_qs, u"Check1(4)"_qs, u"Check1(5)"_qs};
+        QTest::newRow("unit 2, new") << 2 << QStringList{};
+        QTest::newRow("unit 2, every face off") << 2 << allOff;
+        QTest::newRow("unit 1, every face off") << 1 << allOff;
+    }
+
+    void pickersOpenWhateverTheFaces() {
+        QFETCH(int, unit);
+        QFETCH(QStringList, clicks);
+        options::showFaceDialog(unit);
+        FaceDialog *d = options::existingFaceDialog(unit);
+        optionsprobe::clickAll(d, clicks);
+        const QStringList before = optionsprobe::dialogState(d);
+
+        const auto shown = [](const QString &name) -> QWidget * {
+            const auto windows = QApplication::topLevelWidgets();
+            for (QWidget *w : windows) {
+                if (w->objectName() == name && w->isVisible())
+                    return w;
+            }
+            return nullptr;
+        };
+        d->Command2->click();
+        QWidget *color = shown(u"frmColorBars"_qs);
+        QVERIFY(color);
+        d->Command3->click();
+        QWidget *texture = shown(u"frmtexture"_qs);
+        QVERIFY(texture);
+        // The pickers are free windows, and showing them changes nothing in the dialog.
+        QVERIFY(!color->parentWidget() && !texture->parentWidget());
+        QVERIFY(d->isVisible());
+        QCOMPARE(optionsprobe::dialogState(d), before);
+
+        color->close();
+        texture->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void captionsNameTheUnit_data() {

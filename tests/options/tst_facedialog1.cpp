@@ -9,28 +9,17 @@
 #include <QPushButton>
 #include <QTest>
 
-using Faces = QMap<int, QString>;
+using optionsprobe::faces;
 
 // The face options dialog of unit 1: its ticked-but-disabled start, the rules that also switch the
 // rotation options, and the scale boxes.
 class tst_FaceDialog1 : public QObject {
     Q_OBJECT
 
-private:
-    static QStringList faces(const QString &all, const Faces &exceptions = {}) {
-        QStringList r;
-        for (int f = 0; f < FaceDialog::faceCount; ++f)
-            r << exceptions.value(f, all);
-        return r;
-    }
-
 private Q_SLOTS:
     void initTestCase() { optionsprobe::installDistinctPalette(); }
 
-    void cleanup() {
-        options::resetDialogsForTest();
-        QVERIFY(testsupport::liveTopLevelWidgets().isEmpty());
-    }
+    void cleanup() { optionsprobe::resetDialogs(); }
 
     void rulesOverAllFaces_data() {
         QTest::addColumn<QStringList>("clicks");

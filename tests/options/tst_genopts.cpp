@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using optionsprobe::boxCode;
 using optionsprobe::textCode;
@@ -42,22 +43,16 @@ private:
     }
 
     static QStringList rowsWith(const QString &first, const QString &rest,
-                                const QMap<int, QString> &exceptions = {}) {
-        QStringList r{first};
-        for (int i = 1; i < frmGenOpts::unitCount; ++i)
-            r << rest;
-        for (auto it = exceptions.cbegin(); it != exceptions.cend(); ++it)
-            r[it.key()] = it.value();
-        return r;
+                                QMap<int, QString> exceptions = {}) {
+        if (!exceptions.contains(0))
+            exceptions.insert(0, first);
+        return optionsprobe::statesWith(frmGenOpts::unitCount, rest, exceptions);
     }
 
 private Q_SLOTS:
     void initTestCase() { optionsprobe::installDistinctPalette(); }
 
-    void cleanup() {
-        options::resetDialogsForTest();
-        QVERIFY(testsupport::liveTopLevelWidgets().isEmpty());
-    }
+    void cleanup() { optionsprobe::resetDialogs(); }
 
     void createdHiddenAtItsDefaults() {
         QVERIFY(!frmGenOpts::existing());
@@ -318,6 +313,16 @@ private Q_SLOTS:
         frmGenOpts *d = frmGenOpts::instance();
         d->FaceSet[3]->click();
         QVERIFY(!options::existingFaceDialog(4));
+    }
+
+    // Last: it ends the event loop as the program's end does.
+    void dialogsGoWithTheProgram() {
+        options::showGenOpts();
+        options::faceDialog(3);
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+        QVERIFY(!frmGenOpts::existing());
+        QVERIFY(!options::existingFaceDialog(3));
     }
 };
 

@@ -1,0 +1,47 @@
+#include "options/dialogs.h"
+#include "options/facedialog.h"
+#include "options/frmgenopts.h"
+
+#include <QTest>
+
+// What the option dialogs cost the user: creating them at the first touch, reading them at
+// every Generate, and one click that runs a rule over all faces with a nested rule.
+class bench_Options : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { options::resetDialogsForTest(); }
+
+    void createEveryDialog() {
+        QBENCHMARK {
+            frmGenOpts::instance();
+            for (int u = 1; u <= 10; ++u)
+                options::faceDialog(u);
+            options::resetDialogsForTest();
+        }
+    }
+
+    void readWithEveryUnitTicked() {
+        frmGenOpts *g = frmGenOpts::instance();
+        for (platform::CheckBox *box : g->UseQuad) {
+            box->setEnabled(true);
+            box->setValue(1);
+        }
+        settings::GenOpts read;
+        QBENCHMARK {
+            read = options::readGenOpts();
+        }
+        QCOMPARE(read.unit(10).UseQuad, 1);
+    }
+
+    void textureAfterColorClick() {
+        FaceDialog *d = options::faceDialog(1);
+        QBENCHMARK {
+            d->Check3[3]->click(); // unticks the color box: the color rule runs nested
+            d->Check2[3]->click(); // and back
+        }
+    }
+};
+
+QTEST_MAIN(bench_Options)
+#include "bench_options.moc"
