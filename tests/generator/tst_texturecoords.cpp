@@ -113,6 +113,12 @@ void tst_TextureCoords::statements_data() {
         << QStringList{"UV 0 0 ", "UV 0.0 1.0", "UV 1.0 1.0", "UV 1.0 0"};
     QTest::newRow("right at 180") << 3 << 2 << one << one << 0.0f << QStringList{}
                                   << QStringList{"UV 1.0 1.0", "UV 1.0 0", "UV 0 0 ", "UV 0.0 1.0"};
+    QTest::newRow("top at 0, form P with one blank")
+        << 4 << 0 << one << one << 0.0f << QStringList{}
+        << QStringList{"UV 0.0 0 ", "UV 0 1.0", "UV 1.0 1.0", "UV 1.0 0"};
+    QTest::newRow("top at 270, form P with two blanks")
+        << 4 << 3 << one << one << 0.0f << QStringList{}
+        << QStringList{"UV 1.0 0", "UV 0.0 0  ", "UV 0 1.0", "UV 1.0 1.0"};
     QTest::newRow("top at 90, form P with two blanks")
         << 4 << 1 << one << one << 0.0f << QStringList{}
         << QStringList{"UV 0 1.0", "UV 1.0 1.0", "UV 1.0 0", "UV 0.0 0  "};

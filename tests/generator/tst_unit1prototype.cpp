@@ -83,7 +83,7 @@ void tst_Unit1Prototype::renamed() {
     o.unit(1).BUName = QStringLiteral("Tower");
     const QString s = script(defaultPrototype(), o);
     const QStringList b = block(s, QStringLiteral("Tower"));
-    QVERIFY(b.size() == 35);
+    QCOMPARE(b.size(), 35);
     QCOMPARE(b[33], QStringLiteral("ProtoEnd      # Tower"));
     QVERIFY(s.contains(QStringLiteral("\r\nClumpbegin\r\n   ProtoInstance Tower\r\nClumpend\r\n")));
 }
