@@ -10,6 +10,7 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
@@ -112,6 +113,8 @@ void frmtexture::dirChange() {
 void frmtexture::fileClick() {
     showPreview();
     m_name->setText(m_files->fileName());
+    // A long name may not fit the label; the whole of it is still at hand.
+    m_name->setToolTip(m_name->text());
 }
 
 void frmtexture::fileDoubleClick() {
@@ -125,8 +128,11 @@ void frmtexture::showPreview() {
     QImage image;
     {
         const WaitCursor wait;
-        QImageReader reader(m_fullPath->text());
-        image = reader.read();
+        // Only a plain file is read: a pipe or device under a picture's name would never end.
+        if (QFileInfo(m_fullPath->text()).isFile()) {
+            QImageReader reader(m_fullPath->text());
+            image = reader.read();
+        }
     }
     // A file that is no picture (or cannot be read) shows nothing rather than the previous one.
     if (image.isNull()) {

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using ShowFunction = void (*)();
 Q_DECLARE_METATYPE(ShowFunction)
@@ -153,6 +154,35 @@ private Q_SLOTS:
         // Shown again, a new box opens.
         boxes[which].show();
         QCOMPARE(visibleNamed(QString::fromLatin1(boxes[which].name)).size(), 1);
+    }
+
+    void programEndClosesEveryToolWindow() {
+        // The main window stands for the program: closing it ends the program although the tool
+        // windows are still open, and they go with it.
+        QWidget mainWindow;
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+        for (const Box &b : boxes)
+            b.show();
+        tools::showColorPicker();
+        tools::showTexturePicker();
+        QList<QPointer<QWidget>> toolWindows;
+        for (QWidget *w : testsupport::liveTopLevelWidgets()) {
+            if (w != &mainWindow)
+                toolWindows.append(w);
+        }
+        QCOMPARE(toolWindows.size(), 5);
+
+        bool stuck = false;
+        QTimer::singleShot(0, &mainWindow, &QWidget::close);
+        QTimer::singleShot(5000, qApp, [&stuck] {
+            stuck = true;
+            QCoreApplication::quit();
+        });
+        QApplication::exec();
+        QVERIFY2(!stuck, "the tool windows kept the program running");
+        for (const QPointer<QWidget> &w : toolWindows)
+            QVERIFY(w.isNull());
     }
 
     void appIcon() {

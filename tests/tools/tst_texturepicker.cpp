@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace tools;
 
 namespace {
@@ -406,6 +408,11 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.bmp")));
+        // A pipe under a picture's name is no file to read.
+        QCOMPARE(
+            ::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe.bmp"))).constData(),
+                     0600),
+            0);
         QCOMPARE(texture::bmpNames(folder.path()), (QStringList{"A.BMP", "b.bmp", "c.Bmp"}));
     }
 
