@@ -159,16 +159,16 @@ constexpr std::array<CornerRow, 8> xRows{{
     {{5370, 1290}, 705, {6000, 1275}, 2010, {8070, 1275}},
 }};
 
-// Y tab, bar order; the bar's width in place of the caption width.
+// Y tab, bar order; the bars are 1150 high, the captions 240.
 constexpr std::array<CornerRow, 8> yRows{{
-    {{3420, 510}, 235, {3090, 510}, 0, {4245, 510}},
-    {{3810, 1680}, 235, {3495, 855}, 0, {4620, 1680}},
-    {{8580, 510}, 235, {8250, 510}, 0, {9420, 510}},
-    {{8970, 1680}, 235, {8655, 855}, 0, {9780, 1680}},
-    {{810, 510}, 235, {480, 510}, 0, {1665, 510}},
-    {{1200, 1680}, 240, {885, 855}, 0, {2070, 1680}},
-    {{5940, 510}, 235, {5610, 510}, 0, {6765, 510}},
-    {{6390, 1680}, 235, {6030, 855}, 0, {7215, 1680}},
+    {{3420, 510}, 765, {3090, 510}, 235, {4245, 510}},
+    {{3810, 1680}, 765, {3495, 855}, 235, {4620, 1680}},
+    {{8580, 510}, 765, {8250, 510}, 235, {9420, 510}},
+    {{8970, 1680}, 765, {8655, 855}, 235, {9780, 1680}},
+    {{810, 510}, 765, {480, 510}, 235, {1665, 510}},
+    {{1200, 1680}, 765, {885, 855}, 240, {2070, 1680}},
+    {{5940, 510}, 765, {5610, 510}, 235, {6765, 510}},
+    {{6390, 1680}, 765, {6030, 855}, 235, {7215, 1680}},
 }};
 
 // Z tab, Z bar order k = 1 to 8 (bTl, bBl, fTl, fBl, bTr, bBr, fTr, fBr).
@@ -414,9 +414,9 @@ void frmQuadMake::createYTab(int unit, QWidget *page) {
     for (int k = 1; k <= 8; ++k) {
         const CornerRow &r = yRows[std::size_t(k - 1)];
         (*m_yBars[std::size_t(k - 1)])[std::size_t(i)] =
-            cornerBar(page, model::Axis::y, k, unit, r.bar.l, r.bar.t, r.captionWidth, 1150);
+            cornerBar(page, model::Axis::y, k, unit, r.bar.l, r.bar.t, r.barWidth, 1150);
         QLabel *label = caption(page, nameAt(qPrintable(QStringLiteral("Label%1").arg(k)), i + 10),
-                                QString(), r.caption.l, r.caption.t, 765, 240);
+                                QString(), r.caption.l, r.caption.t, r.captionWidth, 240);
         // Text and background follow the view shown; they are set with the front view's below.
         setTextColor(label, captionTextColor(unit, k, false));
         (*labels[std::size_t(k - 1)])[std::size_t(i + 10)] = label;

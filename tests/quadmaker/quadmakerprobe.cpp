@@ -1,8 +1,10 @@
 #include "quadmakerprobe.h"
 
+#include "options/dialogs.h"
 #include "platform/linepicture.h"
 #include "platform/textbox.h"
 #include "quadmaker/tabcontrol.h"
+#include "support/testsupport.h"
 #include "sync/viewlabels.h"
 
 #include <QFrame>
@@ -59,6 +61,11 @@ QString captionNaming(const frmQuadMake &w) {
     if (matches(vertexsync::labelSideView()))
         return QStringLiteral("side");
     return QStringLiteral("mixed");
+}
+
+void expectNoWindowLeft() {
+    options::resetDialogsForTest();
+    QCOMPARE(testsupport::liveTopLevelWidgets().size(), 0);
 }
 
 void clickUnitTab(frmQuadMake &w, int unit) {

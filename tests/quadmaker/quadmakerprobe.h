@@ -21,6 +21,10 @@ QString captionNaming(const frmQuadMake &w);
 QColor background(const QWidget *w);
 QColor textColor(const QWidget *w);
 
+// End of a test: the option dialogs the Quad Maker created are destroyed, and no window of ours
+// may be left.
+void expectNoWindowLeft();
+
 // Selects unit tab "1".."10-NonSolid" by clicking it, as the user does.
 void clickUnitTab(frmQuadMake &w, int unit);
 

@@ -30,10 +30,7 @@ class tst_QuadMakerGenerate : public QObject {
 private Q_SLOTS:
     void initTestCase() { platform::installFontSubstitutions(); }
 
-    void cleanup() {
-        options::resetDialogsForTest();
-        QCOMPARE(testsupport::liveTopLevelWidgets().size(), 0);
-    }
+    void cleanup() { probe::expectNoWindowLeft(); }
 
     void generateFillsTheCodeViewAndTheClipboard_data() {
         QTest::addColumn<QStringList>("before"); // view commands first

@@ -71,10 +71,7 @@ class tst_QuadMakerNudge : public QObject {
 private Q_SLOTS:
     void initTestCase() { platform::installFontSubstitutions(); }
 
-    void cleanup() {
-        options::resetDialogsForTest();
-        QCOMPARE(testsupport::liveTopLevelWidgets().size(), 0);
-    }
+    void cleanup() { probe::expectNoWindowLeft(); }
 
     void nudgeToTheEdgeOfTheSpace_data() {
         QTest::addColumn<int>("unit");

@@ -38,10 +38,7 @@ class tst_QuadMakerRouting : public QObject {
 private Q_SLOTS:
     void initTestCase() { platform::installFontSubstitutions(); }
 
-    void cleanup() {
-        options::resetDialogsForTest();
-        QCOMPARE(testsupport::liveTopLevelWidgets().size(), 0);
-    }
+    void cleanup() { probe::expectNoWindowLeft(); }
 
     void changeSynchronisesTheSelectedUnit_data() {
         QTest::addColumn<int>("unit");

@@ -29,7 +29,7 @@ class tst_QuadMakerWindow : public QObject {
 private Q_SLOTS:
     void initTestCase() { platform::installFontSubstitutions(); }
 
-    void cleanup() { QCOMPARE(testsupport::liveTopLevelWidgets().size(), 0); }
+    void cleanup() { probe::expectNoWindowLeft(); }
 
     void ctrlQOpensOneMaximisedQuadMaker() {
         frmMDI mdi;
