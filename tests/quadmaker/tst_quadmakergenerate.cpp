@@ -60,6 +60,8 @@ private Q_SLOTS:
         QVERIFY(!script.contains(QStringLiteral("typed by the user")));
         QCOMPARE(QGuiApplication::clipboard()->text(), script);
         QCOMPARE(probe::seenView(w), seen);
+        if (seen == QStringLiteral("code"))
+            testsupport::saveScreenshot(&w, QStringLiteral("quadmaker-code-generated"));
 
         // The same prototype and options give the same script.
         w.mnugener->trigger();

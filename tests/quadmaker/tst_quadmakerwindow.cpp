@@ -13,6 +13,7 @@
 #include "support/testsupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabBar>
 #include <QTest>
 
 // Opening the Quad Maker from the main window and what a newly opened window holds.
@@ -116,6 +118,66 @@ private Q_SLOTS:
         }
         QCOMPARE(w.SSTab3, w.unitTabControl(1));
         QCOMPARE(w.SSTab2, w.unitTabControl(2));
+    }
+
+    void eachUnitKeepsItsOwnTab() {
+        frmQuadMake w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto clickTab = [](TabControl *control, int index) {
+            QTabBar *bar = control->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        };
+        const QList<QLineEdit *> beforeTexts = w.findChildren<QLineEdit *>();
+        QStringList texts;
+        for (QLineEdit *box : beforeTexts)
+            texts << box->text();
+        const vertexsync::QuadState before = w.syncState();
+
+        clickTab(w.SSTab1, 8);
+        QCOMPARE(w.SSTab1->selectedCaption(), QStringLiteral("9-NonSolid"));
+        QVERIFY(w.SSTab10->isVisible());
+        QCOMPARE(w.SSTab10->currentIndex(), 0);
+        clickTab(w.SSTab10, 2);
+        QVERIFY(w.ZScroll1[8]->isVisible());
+        clickTab(w.SSTab1, 0);
+        QCOMPARE(w.SSTab3->currentIndex(), 0);
+        QVERIFY(w.HScroll1[0]->isVisible());
+        clickTab(w.SSTab1, 8);
+        QCOMPARE(w.SSTab10->currentIndex(), 2);
+        QVERIFY(w.ZScroll1[8]->isVisible());
+        QVERIFY(!w.HScroll1[8]->isVisible());
+
+        // Selecting tabs changes no view, no text box and nothing of the model.
+        QCOMPARE(probe::seenView(w), QStringLiteral("front"));
+        QVERIFY(w.syncState() == before);
+        QStringList after;
+        for (QLineEdit *box : beforeTexts)
+            after << box->text();
+        QCOMPARE(after, texts);
+    }
+
+    void aboutShowsTheQuadMakersAboutBox() {
+        frmQuadMake w;
+        w.mnuabout->trigger();
+        auto findAbout = [] {
+            QList<QWidget *> found;
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (top->objectName() == QStringLiteral("AboutHexmaven") && top->isVisible())
+                    found << top;
+            }
+            return found;
+        };
+        QCOMPARE(findAbout().size(), 1);
+        QVERIFY(!findAbout().first()->isModal());
+        w.mnuabout->trigger();
+        QCOMPARE(findAbout().size(), 1);
+        // Its OK closes and destroys it.
+        QPointer<QWidget> about = findAbout().first();
+        auto *ok = about->findChild<QPushButton *>(QStringLiteral("Command1"));
+        QVERIFY(ok);
+        ok->click();
+        QTRY_VERIFY(about.isNull());
     }
 
     void captionsAndTheirPlaces_data() {
