@@ -6,6 +6,7 @@
 #include "platform/fonts.h"
 #include "platform/linepicture.h"
 #include "platform/scrollbar.h"
+#include "quadmaker/commandbutton.h"
 #include "quadmaker/frmquadmake.h"
 #include "quadmaker/tabcontrol.h"
 #include "support/testsupport.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabBar>
 #include <QTest>
 
 using model::Axis;
@@ -110,6 +112,41 @@ private Q_SLOTS:
         opts->UseQuad[0]->setValue(0);
         w.bar(Axis(axis), 2, 0)->setBarValue(w.bar(Axis(axis), 2, 0)->barValue() - 10);
         QCOMPARE(opts->UseQuad[0]->value(), 0);
+    }
+
+    void captionNamingNoUnitSynchronisesNothing() {
+        frmQuadMake w;
+        w.SSTab1->setCurrentIndex(4);
+        // Captions are compared exactly: a blank added names no unit.
+        w.SSTab1->tabBar()->setTabText(4, QStringLiteral("5 "));
+        const vertexsync::QuadState before = w.syncState();
+        w.HScroll1[4]->setBarValue(-6000);
+        w.VScroll1[4]->setBarValue(4000);
+        w.Command5[4]->click();
+        QVERIFY(w.syncState() == before);
+        QCOMPARE(w.HScroll1[4]->barValue(), -6000);
+        QCOMPARE(w.Text1[4]->text(), QStringLiteral("0"));
+        QVERIFY(!frmGenOpts::existing());
+
+        // Under its own caption the unit catches up in full at its next synchronisation.
+        w.SSTab1->tabBar()->setTabText(4, QStringLiteral("5"));
+        w.HScroll2[4]->setBarValue(-5010);
+        QCOMPARE(w.Text1[4]->text(), QStringLiteral("1"));
+        QCOMPARE(frontLine(w, 5, 1).x1, 6100);
+    }
+
+    void openingLeavesTheGeneratorBoxesAlone() {
+        frmGenOpts *opts = frmGenOpts::instance();
+        opts->UseQuad[0]->setValue(0);
+        opts->UseQuad[3]->setEnabled(true);
+        opts->UseQuad[3]->setValue(1);
+        frmQuadMake w;
+        QCOMPARE(opts->UseQuad[0]->value(), 0);
+        QCOMPARE(opts->UseQuad[3]->value(), 1);
+        for (int i : {1, 2, 4, 5, 6, 7, 8, 9}) {
+            QCOMPARE(opts->UseQuad[std::size_t(i)]->value(), 0);
+            QVERIFY(!opts->UseQuad[std::size_t(i)]->isEnabled());
+        }
     }
 
     void switchedOffUnitIsSwitchedOnByXOrYOnly() {
