@@ -3,6 +3,8 @@
 #include "shell/frmnotepad.h"
 #include "support/testsupport.h"
 
+#include "shelltest.h"
+
 #include "modalanswers.h"
 
 #include <QDir>
@@ -17,7 +19,7 @@ class tst_Documents : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_settings;
+    std::unique_ptr<shelltest::Env> m_env;
 
     static QStringList captions(const frmMDI &mdi) {
         QStringList result;
@@ -59,12 +61,9 @@ private:
     }
 
 private Q_SLOTS:
-    void init() { m_settings = testsupport::isolateSettings(); }
+    void init() { m_env = std::make_unique<shelltest::Env>(); }
 
-    void cleanup() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(testsupport::liveTopLevelWidgets().isEmpty());
-    }
+    void cleanup() { QVERIFY(shelltest::noWindowLeft()); }
 
     void startsWithOneUnchangedDocument() {
         frmMDI mdi;

@@ -6,6 +6,7 @@
 #include "support/testsupport.h"
 
 #include "modalanswers.h"
+#include "shelltest.h"
 
 #include <QFile>
 #include <QMdiArea>
@@ -17,14 +18,10 @@ class tst_RecentMenus : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_settings;
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<shelltest::Env> m_env;
 
     QString fixture(const QString &name, int size = 1) const {
-        QFile f(m_dir->filePath(name));
-        if (f.open(QIODevice::WriteOnly))
-            f.write(QByteArray(size, 'x'));
-        return f.fileName();
+        return m_env->write(name, QByteArray(size, 'x'));
     }
 
     static QStringList stored() {
@@ -54,15 +51,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init() {
-        m_settings = testsupport::isolateSettings();
-        m_dir = std::make_unique<QTemporaryDir>();
-    }
-
-    void cleanup() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(testsupport::liveTopLevelWidgets().isEmpty());
-    }
+    void init() { m_env = std::make_unique<shelltest::Env>(); }
+    void cleanup() { QVERIFY(shelltest::noWindowLeft()); }
 
     void emptyStoreShowsNothing() {
         frmMDI mdi;
@@ -150,7 +140,7 @@ private Q_SLOTS:
     void missingFileThroughOpenIsStillListed() {
         frmMDI mdi;
         mdi.MDIForm_Load();
-        const QString missing = m_dir->filePath(QStringLiteral("typed.rwx"));
+        const QString missing = m_env->path(QStringLiteral("typed.rwx"));
         ModalAnswers answers;
         answers.chooseFile(missing).press(QMessageBox::Ok);
         mdi.openDocument();

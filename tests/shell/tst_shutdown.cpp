@@ -4,6 +4,7 @@
 #include "support/testsupport.h"
 
 #include "modalanswers.h"
+#include "shelltest.h"
 
 #include <QFile>
 #include <QMdiArea>
@@ -15,25 +16,12 @@ class tst_Shutdown : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_settings;
-    std::unique_ptr<QTemporaryDir> m_dir;
-
-    QString fixture(const QString &name, const QByteArray &bytes) const {
-        QFile f(m_dir->filePath(name));
-        if (f.open(QIODevice::WriteOnly))
-            f.write(bytes);
-        return f.fileName();
-    }
-
-    static QByteArray contents(const QString &fileName) {
-        QFile f(fileName);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-    }
+    std::unique_ptr<shelltest::Env> m_env;
 
     // Document 1 closed, two loaded documents edited.
     void twoChangedDocuments(frmMDI &mdi, QString *first, QString *second) {
-        *first = fixture(QStringLiteral("one.rwx"), "1");
-        *second = fixture(QStringLiteral("two.rwx"), "2");
+        *first = m_env->write(QStringLiteral("one.rwx"), "1");
+        *second = m_env->write(QStringLiteral("two.rwx"), "2");
         mdi.MDIForm_Load();
         mdi.activeDocument()->mnuFClose_Click();
         QVERIFY(mdi.loadDocument(*first));
@@ -44,15 +32,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init() {
-        m_settings = testsupport::isolateSettings();
-        m_dir = std::make_unique<QTemporaryDir>();
-    }
-
-    void cleanup() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(testsupport::liveTopLevelWidgets().isEmpty());
-    }
+    void init() { m_env = std::make_unique<shelltest::Env>(); }
+    void cleanup() { QVERIFY(shelltest::noWindowLeft()); }
 
     void answersDecideTheClose_data() {
         QTest::addColumn<QList<QMessageBox::StandardButton>>("answers");
@@ -90,8 +71,8 @@ private Q_SLOTS:
         QVERIFY(script.messages.value(0).contains(first.toUpper()));
         if (answers.size() > 1)
             QVERIFY(script.messages.value(1).contains(second.toUpper()));
-        QCOMPARE(contents(first), firstFile);
-        QCOMPARE(contents(second), secondFile);
+        QCOMPARE(shelltest::contents(first), firstFile);
+        QCOMPARE(shelltest::contents(second), secondFile);
         QCOMPARE(mdi.isVisible(), !closes);
         QCOMPARE(mdi.anyDocumentOpen(), !closes);
         if (!closes) {
