@@ -231,6 +231,41 @@ private Q_SLOTS:
         mdi.mnuFExit_Click();
     }
 
+    void windowArrangements() {
+        frmMDI mdi;
+        mdi.MDIForm_Load();
+        mdi.newDocument();
+        frmNotePad *third = mdi.newDocument();
+        QCoreApplication::processEvents();
+        const QList<QMdiSubWindow *> windows = mdi.mdiArea()->subWindowList();
+        const QRect area = mdi.mdiArea()->viewport()->rect();
+
+        third->mnuWTile_Click();
+        int top = 0;
+        for (QMdiSubWindow *w : windows) {
+            QCOMPARE(w->geometry().left(), 0);
+            QCOMPARE(w->geometry().top(), top);
+            QCOMPARE(w->width(), area.width());
+            top += w->height();
+        }
+        QVERIFY(top > area.height() - 3);
+
+        third->mnuWCascade_Click();
+        for (int i = 1; i < windows.size(); ++i) {
+            QVERIFY(windows[i]->x() > windows[i - 1]->x());
+            QVERIFY(windows[i]->y() > windows[i - 1]->y());
+        }
+
+        windows[0]->showMinimized();
+        windows[2]->showMinimized();
+        windows[0]->move(200, 10);
+        third->mnuWArrange_Click();
+        QCOMPARE(windows[0]->pos(), QPoint(0, area.height() - windows[0]->height()));
+        QCOMPARE(windows[2]->pos(),
+                 QPoint(windows[0]->width(), area.height() - windows[2]->height()));
+        mdi.mnuFExit_Click();
+    }
+
     void textAreaFillsTheWindow() {
         frmMDI mdi;
         mdi.MDIForm_Load();
