@@ -361,13 +361,12 @@ void frmQuadMake::createUnitTabs() {
         placeTwips(inner, -105, 15, 10710, 2100);
         *named[std::size_t(u - 1)] = inner;
         m_unitTabs[std::size_t(u - 1)] = inner;
-        createUnitPage(u, inner);
+        createUnitPages(u, inner);
     }
     SSTab1->setCurrentIndex(0);
 }
 
-void frmQuadMake::createUnitPage(int unit, QWidget *page) {
-    auto *inner = static_cast<TabControl *>(page);
+void frmQuadMake::createUnitPages(int unit, TabControl *inner) {
     createXTab(unit, inner->addPage(QStringLiteral("X-Plane Movement (L/R)")));
     createYTab(unit, inner->addPage(QStringLiteral("Y-Plane Movement (U/D)")));
     createZTab(unit, inner->addPage(QStringLiteral("Z-Plane Movement (I/O)")));
@@ -378,14 +377,12 @@ void frmQuadMake::createUnitPage(int unit, QWidget *page) {
 
 void frmQuadMake::createXTab(int unit, QWidget *page) {
     const int i = unit - 1;
-    std::array<LabelPairs *, 8> labels{&Label1, &Label2, &Label3, &Label4,
-                                       &Label5, &Label6, &Label7, &Label8};
     for (int k = 1; k <= 8; ++k) {
         const CornerRow &r = xRows[std::size_t(k - 1)];
         QLabel *label = caption(page, nameAt(qPrintable(QStringLiteral("Label%1").arg(k)), i),
                                 QLatin1String(xCaptions[std::size_t(k - 1)]), r.caption.l,
                                 r.caption.t, r.captionWidth, 210);
-        (*labels[std::size_t(k - 1)])[std::size_t(i)] = label;
+        (*m_cornerLabels[std::size_t(k - 1)])[std::size_t(i)] = label;
         const vertexsync::UnitColours &colours = vertexsync::unitColours(unit);
         setBackground(label, k <= 4 ? colours.captionFront : colours.captionBack);
         setTextColor(label, captionTextColor(unit, k, true));
@@ -409,8 +406,6 @@ void frmQuadMake::createXTab(int unit, QWidget *page) {
 
 void frmQuadMake::createYTab(int unit, QWidget *page) {
     const int i = unit - 1;
-    std::array<LabelPairs *, 8> labels{&Label1, &Label2, &Label3, &Label4,
-                                       &Label5, &Label6, &Label7, &Label8};
     for (int k = 1; k <= 8; ++k) {
         const CornerRow &r = yRows[std::size_t(k - 1)];
         (*m_yBars[std::size_t(k - 1)])[std::size_t(i)] =
@@ -419,7 +414,7 @@ void frmQuadMake::createYTab(int unit, QWidget *page) {
                                 QString(), r.caption.l, r.caption.t, r.captionWidth, 240);
         // Text and background follow the view shown; they are set with the front view's below.
         setTextColor(label, captionTextColor(unit, k, false));
-        (*labels[std::size_t(k - 1)])[std::size_t(i + 10)] = label;
+        (*m_cornerLabels[std::size_t(k - 1)])[std::size_t(i + 10)] = label;
         (*m_boxes[std::size_t(8 + k - 1)])[std::size_t(i)] = coordBox(
             page, nameAt(qPrintable(QStringLiteral("Text%1").arg(8 + k)), i), r.box.l, r.box.t);
     }

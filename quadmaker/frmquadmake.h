@@ -10,7 +10,6 @@
 #include <optional>
 
 class QAction;
-class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -159,7 +158,7 @@ private:
     void createViewArea();
     void createButtonColumn();
     void createUnitTabs();
-    void createUnitPage(int unit, QWidget *page);
+    void createUnitPages(int unit, TabControl *inner);
     void createXTab(int unit, QWidget *page);
     void createYTab(int unit, QWidget *page);
     void createZTab(int unit, QWidget *page);
