@@ -28,7 +28,10 @@ class tst_QuadMakerGenerate : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { platform::installFontSubstitutions(); }
+    void initTestCase() {
+        m_settings = testsupport::isolateSettings();
+        platform::installFontSubstitutions();
+    }
 
     void cleanup() { probe::expectNoWindowLeft(); }
 
@@ -166,6 +169,9 @@ private Q_SLOTS:
         // The Generator Options keep what scrolling switched on.
         QCOMPARE(frmGenOpts::existing()->UseQuad[2]->value(), 1);
     }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_settings;
 };
 
 QTEST_MAIN(tst_QuadMakerGenerate)

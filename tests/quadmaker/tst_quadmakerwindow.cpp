@@ -10,6 +10,7 @@
 #include "quadmaker/frmquadmake.h"
 #include "quadmaker/tabcontrol.h"
 #include "shell/frmmdi.h"
+#include "shell/frmnotepad.h"
 #include "support/testsupport.h"
 
 #include <QAction>
@@ -29,7 +30,10 @@ class tst_QuadMakerWindow : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { platform::installFontSubstitutions(); }
+    void initTestCase() {
+        m_settings = testsupport::isolateSettings();
+        platform::installFontSubstitutions();
+    }
 
     void cleanup() { probe::expectNoWindowLeft(); }
 
@@ -77,6 +81,24 @@ private Q_SLOTS:
         QTRY_VERIFY(first.isNull());
         QVERIFY(mdi.mdiArea()->subWindowList().isEmpty());
         QVERIFY(mdi.isVisible());
+    }
+
+    void openingAgainBringsItForward() {
+        frmMDI mdi;
+        mdi.show();
+        mdi.mnuQuad_Click();
+        QPointer<frmQuadMake> quad = mdi.quadMaker();
+        frmNotePad *doc = mdi.newDocument();
+        QVERIFY(doc);
+        QCOMPARE(mdi.activeChild(), doc);
+        mdi.mnuQuad_Click();
+        QCOMPARE(mdi.activeChild(), quad.data());
+        QCOMPARE(mdi.mdiArea()->subWindowList().size(), 2);
+        QCOMPARE(mdi.mdiArea()->activeSubWindow()->widget(), quad.data());
+
+        // Closing the main window takes the Quad Maker with it, asking nothing for it.
+        QVERIFY(mdi.close());
+        QTRY_VERIFY(quad.isNull());
     }
 
     void windowProperties() {
@@ -514,6 +536,9 @@ private Q_SLOTS:
         w->SSTab3->setCurrentIndex(0);
         testsupport::saveScreenshot(w, QStringLiteral("quadmaker"));
     }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_settings;
 };
 
 QTEST_MAIN(tst_QuadMakerWindow)
