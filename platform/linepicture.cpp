@@ -7,29 +7,25 @@
 namespace platform {
 
 LinePicture::LinePicture(QWidget *parent)
-    : QWidget(parent)
-{
+    : QWidget(parent) {
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
 }
 
-void LinePicture::setTwipsSize(int width, int height)
-{
+void LinePicture::setTwipsSize(int width, int height) {
     m_twipsSize = QSize(width, height);
     update();
 }
 
-int LinePicture::addLine(const LineShape &line)
-{
+int LinePicture::addLine(const LineShape &line) {
     m_lines.push_back(line);
     update();
     return int(m_lines.size()) - 1;
 }
 
-void LinePicture::setLine(int index, const LineShape &line)
-{
+void LinePicture::setLine(int index, const LineShape &line) {
     LineShape &l = m_lines.at(std::size_t(index));
     if (l == line)
         return;
@@ -37,8 +33,7 @@ void LinePicture::setLine(int index, const LineShape &line)
     update();
 }
 
-void LinePicture::setEnds(int index, int x1, int y1, int x2, int y2)
-{
+void LinePicture::setEnds(int index, int x1, int y1, int x2, int y2) {
     LineShape l = line(index);
     l.x1 = x1;
     l.y1 = y1;
@@ -47,24 +42,27 @@ void LinePicture::setEnds(int index, int x1, int y1, int x2, int y2)
     setLine(index, l);
 }
 
-void LinePicture::setColor(int index, const QColor &color)
-{
+void LinePicture::setColor(int index, const QColor &color) {
     LineShape l = line(index);
     l.color = color;
     setLine(index, l);
 }
 
-QPointF LinePicture::toWidget(QPointF twips) const
-{
-    const double sx = m_twipsSize.width() > 0 ? double(width()) / m_twipsSize.width()
-                                              : 1.0 / twipsPerPixel;
-    const double sy = m_twipsSize.height() > 0 ? double(height()) / m_twipsSize.height()
-                                               : 1.0 / twipsPerPixel;
+void LinePicture::setTransparent(bool transparent) {
+    setAutoFillBackground(!transparent);
+    setAttribute(Qt::WA_TransparentForMouseEvents, transparent);
+    update();
+}
+
+QPointF LinePicture::toWidget(QPointF twips) const {
+    const double sx =
+        m_twipsSize.width() > 0 ? double(width()) / m_twipsSize.width() : 1.0 / twipsPerPixel;
+    const double sy =
+        m_twipsSize.height() > 0 ? double(height()) / m_twipsSize.height() : 1.0 / twipsPerPixel;
     return QPointF(twips.x() * sx, twips.y() * sy);
 }
 
-void LinePicture::paintEvent(QPaintEvent *)
-{
+void LinePicture::paintEvent(QPaintEvent *) {
     QPainter p(this);
     for (const LineShape &l : m_lines) {
         if (!l.visible)

@@ -8,8 +8,7 @@
 namespace platform {
 
 // One retained line control; ends are in twips within its picture box.
-struct LineShape
-{
+struct LineShape {
     int x1 = 0;
     int y1 = 0;
     int x2 = 0;
@@ -24,8 +23,7 @@ struct LineShape
 
 // A picture box holding line controls: the program never paints, it only moves line ends and
 // changes colours; the box draws every line wherever its ends are, scaled from twips to the widget.
-class LinePicture : public QWidget
-{
+class LinePicture : public QWidget {
     Q_OBJECT
 public:
     explicit LinePicture(QWidget *parent = nullptr);
@@ -40,6 +38,8 @@ public:
     void setLine(int index, const LineShape &line);
     void setEnds(int index, int x1, int y1, int x2, int y2);
     void setColor(int index, const QColor &color);
+    // A transparent box shows only its lines over whatever lies beneath it (an arrow in a frame).
+    void setTransparent(bool transparent);
 
     // Widget pixel position of a point given in twips.
     QPointF toWidget(QPointF twips) const;

@@ -174,6 +174,28 @@ private Q_SLOTS:
         QCOMPARE(changed.first().first().toInt(), bar.barValue());
     }
 
+    void valueFollowsTheThumbInsideScrolled() {
+        ScrollBar bar(Qt::Vertical);
+        bar.resize(20, 300);
+        bar.setBarRange(510, 0);
+        bar.setBarValue(0);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+
+        // A reaction reads the bar itself, as the windows' reactions do.
+        QList<int> seen;
+        connect(&bar, &ScrollBar::scrolled, &bar,
+                [&](int value) { seen.append(value == bar.barValue() ? value : -1); });
+        const QPoint thumb = subControlCenter(bar, QStyle::SC_ScrollBarSlider);
+        QTest::mousePress(&bar, Qt::LeftButton, {}, thumb);
+        QTest::mouseMove(&bar, thumb - QPoint(0, 60));
+        QTest::mouseMove(&bar, QPoint(thumb.x(), -100));
+        QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(thumb.x(), -100));
+        QVERIFY(!seen.isEmpty());
+        QVERIFY(!seen.contains(-1));
+        QCOMPARE(seen.last(), 510);
+    }
+
     void keysMoveTowardsMaxAndTakeFocus() {
         ScrollBar bar(Qt::Horizontal);
         bar.setBarRange(0, -10000);

@@ -1,0 +1,178 @@
+#include "quadmakerprobe.h"
+
+#include "options/dialogs.h"
+#include "options/frmchgbu1.h"
+#include "options/frmgenopts.h"
+#include "platform/checkbox.h"
+#include "platform/fonts.h"
+#include "platform/scrollbar.h"
+#include "platform/textbox.h"
+#include "quadmaker/commandbutton.h"
+#include "quadmaker/frmquadmake.h"
+#include "quadmaker/tabcontrol.h"
+#include "shell/frmmdi.h"
+#include "support/testsupport.h"
+#include "sync/startstate.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+// Generate, Options, and what closing the Quad Maker keeps and what it ends.
+class tst_QuadMakerGenerate : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        m_settings = testsupport::isolateSettings();
+        platform::installFontSubstitutions();
+    }
+
+    void cleanup() { probe::expectNoWindowLeft(); }
+
+    void generateFillsTheCodeViewAndTheClipboard_data() {
+        QTest::addColumn<QStringList>("before"); // view commands first
+        QTest::addColumn<QString>("seen");
+        QTest::newRow("front view seen") << QStringList{} << "front";
+        QTest::newRow("side view seen") << QStringList{"side"} << "side";
+        QTest::newRow("code view seen") << QStringList{"code"} << "code";
+    }
+
+    void generateFillsTheCodeViewAndTheClipboard() {
+        QFETCH(QStringList, before);
+        QFETCH(QString, seen);
+
+        frmQuadMake w;
+        if (before.contains("side"))
+            w.Command23->click();
+        if (before.contains("code"))
+            w.Command21->click();
+        w.cview->selectAll();
+        w.cview->setSelText(QStringLiteral("typed by the user"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("old"));
+
+        w.mnugener->trigger();
+        const QString script = w.cview->text();
+        QVERIFY(script.startsWith(QStringLiteral("ModelBegin\r\n")));
+        QVERIFY(script.endsWith(QStringLiteral("\r\nModelend")));
+        QVERIFY(!script.contains(QStringLiteral("typed by the user")));
+        QCOMPARE(QGuiApplication::clipboard()->text(), script);
+        QCOMPARE(probe::seenView(w), seen);
+        if (seen == QStringLiteral("code"))
+            testsupport::saveScreenshot(&w, QStringLiteral("quadmaker-code-generated"));
+
+        // The same prototype and options give the same script.
+        w.mnugener->trigger();
+        QCOMPARE(w.cview->text(), script);
+        QCOMPARE(QGuiApplication::clipboard()->text(), script);
+    }
+
+    void generateFollowsTheModel() {
+        frmQuadMake w;
+        w.mnugener->trigger();
+        const QString first = w.cview->text();
+        w.Command5[0]->click(); // unit 1 one to the right
+        w.mnugener->trigger();
+        QVERIFY(w.cview->text() != first);
+        QCOMPARE(QGuiApplication::clipboard()->text(), w.cview->text());
+    }
+
+    void refusedGenerateChangesNothing() {
+        frmQuadMake w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // A texture scale of unit 1 that is no number cannot be written.
+        frmChgBU1 *faces = frmChgBU1::instance();
+        faces->Check1[0]->setValue(1);
+        faces->Check3[0]->setValue(1);
+        faces->UVal[0]->setText(QStringLiteral("big"));
+        w.cview->setText(QStringLiteral("kept"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
+
+        QString title;
+        QString message;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            title = box->windowTitle();
+            message = box->text();
+            box->accept();
+        });
+        w.mnugener->trigger();
+        QCOMPARE(title, QStringLiteral("Zembrick"));
+        QVERIFY2(message.contains(QStringLiteral("big")), qPrintable(message));
+        QCOMPARE(w.cview->text(), QStringLiteral("kept"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("clip"));
+    }
+
+    void optionsShowsTheDialogModeless() {
+        frmQuadMake w;
+        QVERIFY(!frmGenOpts::existing());
+        w.mnuoptions->trigger();
+        frmGenOpts *opts = frmGenOpts::existing();
+        QVERIFY(opts);
+        QVERIFY(opts->isVisible());
+        QVERIFY(!opts->isModal());
+        QCOMPARE(opts->UseQuad[0]->value(), 1);
+        w.mnuoptions->trigger();
+        QCOMPARE(frmGenOpts::existing(), opts);
+    }
+
+    void closingAndReopeningStartsAfresh_data() {
+        QTest::addColumn<bool>("byExit");
+        QTest::newRow("Close button") << false;
+        QTest::newRow("Exit menu") << true;
+    }
+
+    void closingAndReopeningStartsAfresh() {
+        QFETCH(bool, byExit);
+
+        frmMDI mdi;
+        mdi.show();
+        mdi.mnuQuad_Click();
+        QPointer<frmQuadMake> first = mdi.quadMaker();
+        QVERIFY(first);
+        first->SSTab1->setCurrentIndex(2);
+        first->HScroll1[2]->setBarValue(-3000);
+        first->ZScroll8[2]->setBarValue(7000);
+        first->Command23->click();
+        first->SSTab3->setCurrentIndex(2);
+        first->cview->setText(QStringLiteral("edited"));
+        QCOMPARE(frmGenOpts::existing()->UseQuad[2]->value(), 1);
+
+        if (byExit)
+            first->mnuexit->trigger();
+        else
+            first->Command1->click();
+        QTRY_VERIFY(first.isNull());
+        QVERIFY(mdi.isVisible());
+
+        mdi.mnuQuad_Click();
+        frmQuadMake *again = mdi.quadMaker();
+        QVERIFY(again);
+        QCOMPARE(mdi.mdiArea()->subWindowList().size(), 1);
+        QVERIFY(again->syncState() == vertexsync::startState());
+        QCOMPARE(again->cview->text(), QStringLiteral("text"));
+        QCOMPARE(probe::seenView(*again), QStringLiteral("front"));
+        QCOMPARE(probe::darkHolder(*again), QString());
+        QCOMPARE(probe::captionNaming(*again), QStringLiteral("front"));
+        QCOMPARE(again->SSTab1->selectedCaption(), QStringLiteral("1"));
+        QCOMPARE(again->SSTab3->currentIndex(), 0);
+        QCOMPARE(again->HScroll1[2]->barValue(), -5000);
+        QCOMPARE(again->Text1[2]->text(), QStringLiteral("0"));
+        // The Generator Options keep what scrolling switched on.
+        QCOMPARE(frmGenOpts::existing()->UseQuad[2]->value(), 1);
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_settings;
+};
+
+QTEST_MAIN(tst_QuadMakerGenerate)
+#include "tst_quadmakergenerate.moc"

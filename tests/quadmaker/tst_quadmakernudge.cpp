@@ -1,0 +1,234 @@
+#include "quadmakerprobe.h"
+
+#include "options/dialogs.h"
+#include "options/frmgenopts.h"
+#include "platform/checkbox.h"
+#include "platform/fonts.h"
+#include "platform/scrollbar.h"
+#include "quadmaker/commandbutton.h"
+#include "quadmaker/frmquadmake.h"
+#include "quadmaker/tabcontrol.h"
+#include "support/testsupport.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+using model::Axis;
+
+namespace {
+
+// Everything a nudge may change: every bar, and the model, texts and lines.
+struct Snapshot {
+    QList<int> bars;
+    vertexsync::QuadState state;
+    QList<int> useQuad;
+
+    friend bool operator==(const Snapshot &, const Snapshot &) = default;
+};
+
+Snapshot snapshot(const frmQuadMake &w) {
+    Snapshot s{{}, w.syncState(), {}};
+    for (int i = 0; i < 10; ++i) {
+        for (Axis a : {Axis::x, Axis::y, Axis::z}) {
+            for (int k = 1; k <= 8; ++k)
+                s.bars << w.bar(a, k, i)->barValue();
+        }
+    }
+    if (frmGenOpts *opts = frmGenOpts::existing()) {
+        for (platform::CheckBox *box : opts->UseQuad)
+            s.useQuad << box->value() << int(box->isEnabled());
+    }
+    return s;
+}
+
+// Clicks nudge button `name` of the selected unit; true when the nudge was carried out.
+bool press(frmQuadMake &w, const QString &name) {
+    const int index = w.SSTab1->currentIndex();
+    auto *button = w.findChild<QPushButton *>(QStringLiteral("%1(%2)").arg(name).arg(index));
+    if (!button) {
+        qWarning("no button %s", qPrintable(name));
+        return false;
+    }
+    const Snapshot before = snapshot(w);
+    button->click();
+    return !(snapshot(w) == before);
+}
+
+QStringList axisTexts(const frmQuadMake &w, Axis axis, int unit) {
+    const int first = axis == Axis::x ? 1 : axis == Axis::y ? 9 : 17;
+    QStringList texts;
+    for (int n = first; n < first + 8; ++n)
+        texts << w.textBox(n, unit - 1)->text();
+    return texts;
+}
+
+} // namespace
+
+// The Translate tab's nudges: the whole current unit along one axis, or nothing at all.
+class tst_QuadMakerNudge : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { platform::installFontSubstitutions(); }
+
+    void cleanup() { probe::expectNoWindowLeft(); }
+
+    void nudgeToTheEdgeOfTheSpace_data() {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("axis");
+        QTest::addColumn<QStringList>("buttons"); // 1.0, 0.1, 0.01
+        QTest::addColumn<QString>("whole");       // after four steps of 1.0
+        QTest::addColumn<QString>("edge");
+
+        QTest::newRow("unit 2 X minus")
+            << 2 << int(Axis::x) << QStringList{"Command2", "Command3", "Command6"} << "-4"
+            << "-4.99";
+        QTest::newRow("unit 3 X plus")
+            << 3 << int(Axis::x) << QStringList{"Command5", "Command4", "Command7"} << "4"
+            << "4.99";
+        QTest::newRow("unit 10 Y plus")
+            << 10 << int(Axis::y) << QStringList{"Command10", "Command9", "Command8"} << "4"
+            << "4.99";
+        QTest::newRow("unit 9 Z minus")
+            << 9 << int(Axis::z) << QStringList{"Command18", "Command16", "Command14"} << "-4"
+            << "-4.99";
+        QTest::newRow("unit 5 Z plus")
+            << 5 << int(Axis::z) << QStringList{"Command19", "Command17", "Command15"} << "4"
+            << "4.99";
+    }
+
+    void nudgeToTheEdgeOfTheSpace() {
+        QFETCH(int, unit);
+        QFETCH(int, axis);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, whole);
+        QFETCH(QString, edge);
+
+        frmQuadMake w;
+        probe::clickUnitTab(w, unit);
+        const QStringList otherAxesBefore =
+            axisTexts(w, Axis((axis + 1) % 3), unit) + axisTexts(w, Axis((axis + 2) % 3), unit);
+        for (int n = 0; n < 4; ++n)
+            QVERIFY(press(w, buttons[0]));
+        QCOMPARE(axisTexts(w, Axis(axis), unit), QStringList(8, whole));
+        QVERIFY(!press(w, buttons[0]));
+        for (int n = 0; n < 9; ++n)
+            QVERIFY(press(w, buttons[1]));
+        QVERIFY(!press(w, buttons[1]));
+        for (int n = 0; n < 9; ++n)
+            QVERIFY(press(w, buttons[2]));
+        QCOMPARE(axisTexts(w, Axis(axis), unit), QStringList(8, edge));
+        QVERIFY(!press(w, buttons[2]));
+        QCOMPARE(axisTexts(w, Axis((axis + 1) % 3), unit) +
+                     axisTexts(w, Axis((axis + 2) % 3), unit),
+                 otherAxesBefore);
+        // Unit 1 never moved.
+        QCOMPARE(w.Text1[0]->text(), QStringLiteral("-0.5"));
+        QCOMPARE(w.Text19[0]->text(), QStringLiteral("0.5"));
+    }
+
+    void unitCubeAtStart() {
+        frmQuadMake w;
+        for (const char *down : {"Command11", "Command12", "Command13"})
+            QVERIFY(!press(w, QLatin1String(down)));
+        QVERIFY(press(w, QStringLiteral("Command10"))); // "+1.0 "
+        for (int k = 1; k <= 8; ++k)
+            QCOMPARE(w.yBar(k, 0)->barValue(), k % 2 == 1 ? 3000 : 4000);
+        QCOMPARE(axisTexts(w, Axis::y, 1), (QStringList{"2", "1", "2", "1", "2", "1", "2", "1"}));
+
+        QVERIFY(press(w, QStringLiteral("Command2"))); // X "-1.0"
+        QCOMPARE(axisTexts(w, Axis::x, 1),
+                 (QStringList{"-1.5", "-1.5", "-0.5", "-0.5", "-1.5", "-1.5", "-0.5", "-0.5"}));
+        QCOMPARE(w.prototype().unit(1).coord(model::Corner::fTr, Axis::x), -0.5f);
+        QVERIFY(!frmGenOpts::existing());
+    }
+
+    void refusalTests_data() {
+        QTest::addColumn<QList<int>>("xBars"); // HScroll1..8 of unit 2
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("carriedOut");
+        QTest::addColumn<QString>("leftText");  // Text1 afterwards
+        QTest::addColumn<QString>("rightText"); // Text3 afterwards
+
+        // Left bars count from 0 (x = -5), right bars from -10000 (x = -5).
+        QTest::newRow("a left corner 1001 from its end: refused")
+            << QList<int>{-1001, -1002, -5000, -5000, -1002, -1002, -5000, -5000} << "Command2"
+            << false << "-3.999"
+            << "0";
+        QTest::newRow("all left corners 1002 from their end: carried out")
+            << QList<int>{-1002, -1002, -5000, -5000, -1002, -1002, -5000, -5000} << "Command2"
+            << true << "-4.998"
+            << "-1";
+        QTest::newRow("trailing corner beyond the leading ones: minus refused")
+            << QList<int>{-5000, -5000, -10000, -10000, -5000, -5000, -10000, -10000} << "Command6"
+            << false << "0"
+            << "-5";
+        QTest::newRow("trailing corner beyond the leading ones: plus carried out")
+            << QList<int>{-5000, -5000, -10000, -10000, -5000, -5000, -10000, -10000} << "Command7"
+            << true << "0.01"
+            << "-4.99";
+        QTest::newRow("a trailing corner may end on the edge")
+            << QList<int>{-2000, -2000, -9900, -9900, -2000, -2000, -9900, -9900} << "Command3"
+            << true << "-3.1"
+            << "-5";
+    }
+
+    void refusalTests() {
+        QFETCH(QList<int>, xBars);
+        QFETCH(QString, button);
+        QFETCH(bool, carriedOut);
+        QFETCH(QString, leftText);
+        QFETCH(QString, rightText);
+
+        frmQuadMake w;
+        w.SSTab1->setCurrentIndex(1);
+        for (int k = 1; k <= 8; ++k)
+            w.xBar(k, 1)->setBarValue(xBars[k - 1]);
+        // The user switched unit 2 off again: only a nudge carried out switches it on.
+        frmGenOpts *opts = frmGenOpts::instance();
+        opts->UseQuad[1]->setValue(0);
+        QCOMPARE(press(w, button), carriedOut);
+        QCOMPARE(w.Text1[1]->text(), leftText);
+        QCOMPARE(w.Text3[1]->text(), rightText);
+        QCOMPARE(opts->UseQuad[1]->value(), carriedOut ? 1 : 0);
+    }
+
+    void zNudgeSwitchesNothingOn() {
+        frmQuadMake w;
+        w.SSTab1->setCurrentIndex(5);
+        QVERIFY(press(w, QStringLiteral("Command19")));
+        QVERIFY(!frmGenOpts::existing());
+        QVERIFY(press(w, QStringLiteral("Command9"))); // Y "+0.1"
+        QCOMPARE(frmGenOpts::existing()->UseQuad[5]->value(), 1);
+    }
+
+    void linkedBarsStillMove() {
+        frmQuadMake w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Link[0]->setValue(1);
+        QVERIFY(w.HScroll5[0]->isHidden());
+        QVERIFY(press(w, QStringLiteral("Command5"))); // X "+1.0"
+        for (int k = 1; k <= 8; ++k)
+            QCOMPARE(w.xBar(k, 0)->barValue(),
+                     k == 1 || k == 2 || k == 5 || k == 6 ? -5500 : -3500);
+        QCOMPARE(axisTexts(w, Axis::x, 1),
+                 (QStringList{"0.5", "0.5", "1.5", "1.5", "0.5", "0.5", "1.5", "1.5"}));
+        QVERIFY(w.HScroll8[0]->isHidden());
+    }
+
+    void nudgeActsOnTheSelectedUnitWhateverButton() {
+        frmQuadMake w;
+        const Snapshot before = snapshot(w);
+        // A button of unit 4's page, clicked while unit 1 is selected, moves unit 1.
+        w.Command5[3]->click();
+        QCOMPARE(w.Text1[0]->text(), QStringLiteral("0.5"));
+        QCOMPARE(w.Text1[3]->text(), QStringLiteral("0"));
+        const Snapshot after = snapshot(w);
+        for (int u = 2; u <= 10; ++u)
+            QVERIFY(after.state.model.unit(u) == before.state.model.unit(u));
+    }
+};
+
+QTEST_MAIN(tst_QuadMakerNudge)
+#include "tst_quadmakernudge.moc"

@@ -1,0 +1,348 @@
+#include "quadmakerprobe.h"
+
+#include "options/dialogs.h"
+#include "options/frmgenopts.h"
+#include "platform/checkbox.h"
+#include "platform/fonts.h"
+#include "platform/linepicture.h"
+#include "platform/scrollbar.h"
+#include "quadmaker/commandbutton.h"
+#include "quadmaker/frmquadmake.h"
+#include "quadmaker/tabcontrol.h"
+#include "support/testsupport.h"
+#include "sync/linepictures.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabBar>
+#include <QTest>
+
+using model::Axis;
+
+namespace {
+
+platform::LineShape frontLine(const frmQuadMake &w, int unit, int number) {
+    return w.Picture1->line(vertexsync::frontPictureIndex(unit, number));
+}
+
+platform::LineShape sideLine(const frmQuadMake &w, int unit, int number) {
+    return w.Picture3->line(vertexsync::sidePictureIndex(unit, number));
+}
+
+} // namespace
+
+// Which unit a bar notification synchronises, what follows it, and the Link boxes.
+class tst_QuadMakerRouting : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { platform::installFontSubstitutions(); }
+
+    void cleanup() { probe::expectNoWindowLeft(); }
+
+    void changeSynchronisesTheSelectedUnit_data() {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("axis");
+        QTest::addColumn<int>("bar");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("textBox");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("switchesOn");
+
+        QTest::newRow("tab 5, HScroll3(4)") << 5 << int(Axis::x) << 3 << -4000 << 3 << "1" << true;
+        QTest::newRow("tab 2, HScroll5(1)")
+            << 2 << int(Axis::x) << 5 << -5010 << 5 << "0.01" << true;
+        QTest::newRow("tab 8, VScroll1(7)") << 8 << int(Axis::y) << 1 << 4000 << 9 << "1" << true;
+        QTest::newRow("tab 10-NonSolid, VScroll8(9)")
+            << 10 << int(Axis::y) << 8 << 2655 << 16 << "2.345" << true;
+        QTest::newRow("tab 3, ZScroll6(2) switches nothing on")
+            << 3 << int(Axis::z) << 6 << 5005 << 22 << "0.005" << false;
+        QTest::newRow("tab 9-NonSolid, ZScroll3(8)")
+            << 9 << int(Axis::z) << 3 << 0 << 19 << "-5" << false;
+    }
+
+    void changeSynchronisesTheSelectedUnit() {
+        QFETCH(int, unit);
+        QFETCH(int, axis);
+        QFETCH(int, bar);
+        QFETCH(int, value);
+        QFETCH(int, textBox);
+        QFETCH(QString, text);
+        QFETCH(bool, switchesOn);
+
+        frmQuadMake w;
+        w.SSTab1->setCurrentIndex(unit - 1);
+        w.bar(Axis(axis), bar, unit - 1)->setBarValue(value);
+        QCOMPARE(w.textBox(textBox, unit - 1)->text(), text);
+        QCOMPARE(w.syncState().text(unit, textBox), text);
+
+        frmGenOpts *opts = frmGenOpts::existing();
+        QCOMPARE(opts != nullptr, switchesOn);
+        if (opts) {
+            QVERIFY(opts->isHidden());
+            QVERIFY(opts->UseQuad[std::size_t(unit - 1)]->isEnabled());
+            QCOMPARE(opts->UseQuad[std::size_t(unit - 1)]->value(), 1);
+            QVERIFY(opts->BUName[std::size_t(unit - 1)]->isEnabled());
+            QVERIFY(opts->FaceSet[std::size_t(unit - 1)]->isEnabled());
+            // No other unit was switched on.
+            for (int i = 1; i < 10; ++i) {
+                if (i != unit - 1)
+                    QCOMPARE(opts->UseQuad[std::size_t(i)]->value(), 0);
+            }
+        }
+    }
+
+    void unit1TouchesNoDialog_data() {
+        QTest::addColumn<int>("axis");
+        QTest::newRow("X") << int(Axis::x);
+        QTest::newRow("Y") << int(Axis::y);
+        QTest::newRow("Z") << int(Axis::z);
+    }
+
+    void unit1TouchesNoDialog() {
+        QFETCH(int, axis);
+        frmQuadMake w;
+        w.bar(Axis(axis), 2, 0)->setBarValue(w.bar(Axis(axis), 2, 0)->barValue() - 10);
+        QVERIFY(!frmGenOpts::existing());
+
+        // Also when the dialog exists, unit 1's box keeps what the user set.
+        frmGenOpts *opts = frmGenOpts::instance();
+        opts->UseQuad[0]->setValue(0);
+        w.bar(Axis(axis), 2, 0)->setBarValue(w.bar(Axis(axis), 2, 0)->barValue() - 10);
+        QCOMPARE(opts->UseQuad[0]->value(), 0);
+    }
+
+    void captionNamingNoUnitSynchronisesNothing() {
+        frmQuadMake w;
+        w.SSTab1->setCurrentIndex(4);
+        // Captions are compared exactly: a blank added names no unit.
+        w.SSTab1->tabBar()->setTabText(4, QStringLiteral("5 "));
+        const vertexsync::QuadState before = w.syncState();
+        w.HScroll1[4]->setBarValue(-6000);
+        w.VScroll1[4]->setBarValue(4000);
+        w.Command5[4]->click();
+        QVERIFY(w.syncState() == before);
+        QCOMPARE(w.HScroll1[4]->barValue(), -6000);
+        QCOMPARE(w.Text1[4]->text(), QStringLiteral("0"));
+        QVERIFY(!frmGenOpts::existing());
+
+        // Under its own caption the unit catches up in full at its next synchronisation.
+        w.SSTab1->tabBar()->setTabText(4, QStringLiteral("5"));
+        w.HScroll2[4]->setBarValue(-5010);
+        QCOMPARE(w.Text1[4]->text(), QStringLiteral("1"));
+        QCOMPARE(frontLine(w, 5, 1).x1, 6100);
+    }
+
+    void openingLeavesTheGeneratorBoxesAlone() {
+        frmGenOpts *opts = frmGenOpts::instance();
+        opts->UseQuad[0]->setValue(0);
+        opts->UseQuad[3]->setEnabled(true);
+        opts->UseQuad[3]->setValue(1);
+        frmQuadMake w;
+        QCOMPARE(opts->UseQuad[0]->value(), 0);
+        QCOMPARE(opts->UseQuad[3]->value(), 1);
+        for (int i : {1, 2, 4, 5, 6, 7, 8, 9}) {
+            QCOMPARE(opts->UseQuad[std::size_t(i)]->value(), 0);
+            QVERIFY(!opts->UseQuad[std::size_t(i)]->isEnabled());
+        }
+    }
+
+    void switchedOffUnitIsSwitchedOnByXOrYOnly() {
+        frmQuadMake w;
+        w.SSTab1->setCurrentIndex(2);
+        frmGenOpts *opts = frmGenOpts::instance();
+        opts->UseQuad[2]->setEnabled(true);
+        opts->UseQuad[2]->setValue(1);
+        QTest::mouseClick(opts->UseQuad[2], Qt::LeftButton); // the user unticks it
+        QCOMPARE(opts->UseQuad[2]->value(), 0);
+        QVERIFY(!opts->BUName[2]->isEnabled());
+
+        w.ZScroll1[2]->setBarValue(5100);
+        QCOMPARE(opts->UseQuad[2]->value(), 0);
+
+        w.VScroll2[2]->setBarValue(4990);
+        QCOMPARE(opts->UseQuad[2]->value(), 1);
+        QVERIFY(opts->BUName[2]->isEnabled());
+        QVERIFY(opts->FaceSet[2]->isEnabled());
+        QCOMPARE(opts->BUName[2]->palette().color(QPalette::Base), QColor(255, 255, 255));
+    }
+
+    void optionsShowsWhatScrollingSwitchedOn() {
+        frmQuadMake w;
+        probe::clickUnitTab(w, 2);
+        QCOMPARE(w.SSTab1->selectedCaption(), QStringLiteral("2"));
+        w.HScroll1[1]->setBarValue(-5100);
+        frmGenOpts *opts = frmGenOpts::existing();
+        QVERIFY(opts);
+        QVERIFY(opts->isHidden());
+        w.mnuoptions->trigger();
+        QVERIFY(opts->isVisible());
+        QCOMPARE(frmGenOpts::existing(), opts);
+        QCOMPARE(opts->UseQuad[1]->value(), 1);
+        QCOMPARE(opts->UseQuad[1]->text(), QStringLiteral("Object 2"));
+        QVERIFY(opts->UseQuad[1]->isEnabled());
+        QVERIFY(opts->FaceSet[1]->isEnabled());
+    }
+
+    void yChangeMovesFrontThenSideView() {
+        frmQuadMake w;
+        w.SSTab1->setCurrentIndex(7);     // unit 8
+        w.VScroll1[7]->setBarValue(4000); // fTl up to y = 1
+        QCOMPARE(frontLine(w, 8, 1).y1, 4100);
+        QCOMPARE(frontLine(w, 8, 3).y1, 4100);
+        // The side view takes the new height at once.
+        QCOMPARE(sideLine(w, 8, 16).y1, 4100);
+        QCOMPARE(sideLine(w, 8, 13).y2, 4100);
+        QCOMPARE(sideLine(w, 8, 21).y1, 4100);
+        QCOMPARE(w.Text9[7]->text(), QStringLiteral("1"));
+    }
+
+    void barOfAnotherUnitSynchronisesTheSelectedOne() {
+        frmQuadMake w; // tab "1" selected
+        const vertexsync::QuadState before = w.syncState();
+        w.HScroll1[3]->setBarValue(-4000); // a bar of unit 4
+        QVERIFY(w.syncState() == before);  // unit 1 synchronised, with nothing to change
+        QCOMPARE(w.Text1[3]->text(), QStringLiteral("0"));
+        QVERIFY(!frmGenOpts::existing());
+
+        // Unit 4 catches up at its next X synchronisation.
+        w.SSTab1->setCurrentIndex(3);
+        w.HScroll2[3]->setBarValue(-5010);
+        QCOMPARE(w.Text1[3]->text(), QStringLiteral("-1"));
+        QCOMPARE(w.Text2[3]->text(), QStringLiteral("0.01"));
+        QCOMPARE(frontLine(w, 4, 1).x1, 4100);
+    }
+
+    void dragFollowsTheThumbExceptZScroll3_data() {
+        QTest::addColumn<int>("bar");
+        QTest::addColumn<bool>("live");
+        QTest::newRow("ZScroll3 waits for the release") << 3 << false;
+        QTest::newRow("ZScroll4 follows the thumb") << 4 << true;
+        QTest::newRow("ZScroll1 follows the thumb") << 1 << true;
+    }
+
+    void dragFollowsTheThumbExceptZScroll3() {
+        QFETCH(int, bar);
+        QFETCH(bool, live);
+
+        frmQuadMake w;
+        w.show();
+        w.SSTab3->setCurrentIndex(2); // unit 1's Z tab
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        platform::ScrollBar *z = w.ZScroll1[0];
+        if (bar == 3)
+            z = w.ZScroll3[0];
+        else if (bar == 4)
+            z = w.ZScroll4[0];
+        QLineEdit *box = w.textBox(16 + bar, 0);
+        const QString before = box->text();
+        // The side-view end the bar drives: bTl is Line15 X1, fTl Line16 X1, fBl Line16 X2.
+        auto sideEnd = [&w, bar] {
+            const platform::LineShape l = sideLine(w, 1, bar == 1 ? 15 : 16);
+            return bar == 4 ? l.x2 : l.x1;
+        };
+        const int sideBefore = sideEnd();
+
+        const QPoint thumb = probe::barPart(z, QStyle::SC_ScrollBarSlider);
+        QTest::mousePress(z, Qt::LeftButton, {}, thumb);
+        QTest::mouseMove(z, thumb + QPoint(15, 0));
+        QTest::mouseMove(z, thumb + QPoint(30, 0));
+        QVERIFY(z->barValue() > model::startBarValue(1, Axis::z, bar));
+        const QString during =
+            model::coordText(model::barToCoord(model::BarKind::z, z->barValue()));
+        QCOMPARE(box->text(), live ? during : before);
+        QCOMPARE(sideEnd() != sideBefore, live);
+
+        QTest::mouseRelease(z, Qt::LeftButton, {}, thumb + QPoint(30, 0));
+        QCOMPARE(box->text(),
+                 model::coordText(model::barToCoord(model::BarKind::z, z->barValue())));
+        QCOMPARE(sideEnd(), 100 + z->barValue());
+    }
+
+    void arrowAndTroughClicksSynchronise_data() {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("right arrow of HScroll1(0)") << int(QStyle::SC_ScrollBarAddLine) << -4510;
+        QTest::newRow("left arrow of HScroll1(0)") << int(QStyle::SC_ScrollBarSubLine) << -4490;
+        QTest::newRow("trough right of the thumb") << int(QStyle::SC_ScrollBarAddPage) << -4600;
+    }
+
+    void arrowAndTroughClicksSynchronise() {
+        QFETCH(int, part);
+        QFETCH(int, expected);
+        frmQuadMake w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        platform::ScrollBar *bar = w.HScroll1[0];
+        QTest::mouseClick(bar, Qt::LeftButton, {}, probe::barPart(bar, part));
+        QCOMPARE(bar->barValue(), expected);
+        const int x = 100 + std::abs(expected); // the front-view X end of fTl
+        QCOMPARE(frontLine(w, 1, 1).x1, x);
+        QCOMPARE(frontLine(w, 1, 3).x1, x);
+        QCOMPARE(frontLine(w, 1, 2).x1, 4600); // fBl did not move
+        QCOMPARE(w.Text1[0]->text(),
+                 model::coordText(model::barToCoord(model::BarKind::leftX, expected)));
+    }
+
+    void typedTextIsReplacedByTheNextSynchronisation() {
+        frmQuadMake w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Text1[0]->clear();
+        QTest::keyClicks(w.Text1[0], QStringLiteral("3"));
+        QCOMPARE(w.Text1[0]->text(), QStringLiteral("3"));
+        QCOMPARE(w.prototype().unit(1).coord(model::Corner::fTl, Axis::x), -0.5f);
+        QCOMPARE(frontLine(w, 1, 1).x1, 4600);
+        // Selecting another unit tab changes no text box either.
+        w.SSTab1->setCurrentIndex(1);
+        w.SSTab1->setCurrentIndex(0);
+        QCOMPARE(w.Text1[0]->text(), QStringLiteral("3"));
+
+        w.HScroll4[0]->setBarValue(-4490);
+        QCOMPARE(w.Text1[0]->text(), QStringLiteral("-0.5"));
+        QCOMPARE(w.Text4[0]->text(), QStringLiteral("0.51"));
+    }
+
+    void linkHidesTheBackXBarsOnly_data() {
+        QTest::addColumn<int>("index");
+        QTest::newRow("Link(0) of unit 1") << 0;
+        QTest::newRow("Link(1) of unit 2") << 1;
+    }
+
+    void linkHidesTheBackXBarsOnly() {
+        QFETCH(int, index);
+        frmQuadMake w;
+        w.show();
+        w.SSTab1->setCurrentIndex(index);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const vertexsync::QuadState before = w.syncState();
+        platform::CheckBox *link = w.Link[std::size_t(index)];
+        QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(5, link->height() / 2));
+        QCOMPARE(link->value(), 1);
+        for (int k = 1; k <= 8; ++k) {
+            QCOMPARE(w.xBar(k, index)->isHidden(), k >= 5);
+            QVERIFY(!w.textBox(k, index)->isHidden());
+            QVERIFY(!w.cornerCaption(k, index)->isHidden());
+        }
+        // The other unit's bars stay.
+        for (int k = 5; k <= 8; ++k)
+            QVERIFY(!w.xBar(k, 1 - index)->isHidden());
+        QVERIFY(w.syncState() == before);
+        QVERIFY(!frmGenOpts::existing());
+
+        // Hidden bars still count: a value set on one is synchronised.
+        w.xBar(5, index)->setBarValue(-4000);
+        QCOMPARE(w.textBox(5, index)->text(), QStringLiteral("-1"));
+
+        QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(5, link->height() / 2));
+        QCOMPARE(link->value(), 0);
+        for (int k = 5; k <= 8; ++k)
+            QVERIFY(!w.xBar(k, index)->isHidden());
+        QCOMPARE(w.xBar(5, index)->barValue(), -4000);
+    }
+};
+
+QTEST_MAIN(tst_QuadMakerRouting)
+#include "tst_quadmakerrouting.moc"

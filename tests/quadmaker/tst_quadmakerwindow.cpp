@@ -1,0 +1,545 @@
+#include "quadmakerprobe.h"
+
+#include "platform/checkbox.h"
+#include "platform/fonts.h"
+#include "platform/geometry.h"
+#include "platform/linepicture.h"
+#include "platform/scrollbar.h"
+#include "platform/textbox.h"
+#include "quadmaker/commandbutton.h"
+#include "quadmaker/frmquadmake.h"
+#include "quadmaker/tabcontrol.h"
+#include "shell/frmmdi.h"
+#include "shell/frmnotepad.h"
+#include "support/testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTest>
+
+// Opening the Quad Maker from the main window and what a newly opened window holds.
+class tst_QuadMakerWindow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        m_settings = testsupport::isolateSettings();
+        platform::installFontSubstitutions();
+    }
+
+    void cleanup() { probe::expectNoWindowLeft(); }
+
+    void ctrlQOpensOneMaximisedQuadMaker() {
+        frmMDI mdi;
+        mdi.show();
+        QVERIFY(QTest::qWaitForWindowActive(&mdi));
+
+        QTest::keyClick(&mdi, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(mdi.mdiArea()->subWindowList().size(), 1);
+        QMdiSubWindow *sub = mdi.mdiArea()->subWindowList().first();
+        QVERIFY(sub->isMaximized());
+        QCOMPARE(sub->windowTitle(), QStringLiteral("   QUAD Maker  ** BETA Test Version**"));
+        QPointer<frmQuadMake> first = qobject_cast<frmQuadMake *>(sub->widget());
+        QVERIFY(first);
+        QCOMPARE(mdi.mdiArea()->activeSubWindow(), sub);
+
+        // Its own menu bar stands in the main window: seven items, the only drop-down "&Window".
+        QStringList entries;
+        for (QAction *a : mdi.menuBar()->actions())
+            entries << a->text();
+        QCOMPARE(entries, (QStringList{"E&xit", "&Generate", "&View Code", "&Hide Code", "&Window",
+                                       "&Options", "&About"}));
+        for (QAction *a : mdi.menuBar()->actions()) {
+            QCOMPARE(a->menu() != nullptr, a->text() == QStringLiteral("&Window"));
+            QVERIFY(a->shortcut().isEmpty());
+        }
+        QCOMPARE(first->windowListMenu(), first->mnuwindow);
+
+        // Opening it again only brings it forward; Ctrl+Q while it is active makes no second one.
+        mdi.mnuQuad_Click();
+        QTest::keyClick(&mdi, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(mdi.mdiArea()->subWindowList().size(), 1);
+        QCOMPARE(qobject_cast<frmQuadMake *>(mdi.mdiArea()->activeSubWindow()->widget()),
+                 first.data());
+
+        // The window list under its own "&Window" names it by its caption.
+        Q_EMIT first->mnuwindow->aboutToShow();
+        QCOMPARE(first->mnuwindow->actions().size(), 1);
+        QCOMPARE(first->mnuwindow->actions().first()->text(),
+                 QStringLiteral("   QUAD Maker  ** BETA Test Version**"));
+
+        // Exit destroys it without a question, and the main window stays.
+        first->mnuexit->trigger();
+        QTRY_VERIFY(first.isNull());
+        QVERIFY(mdi.mdiArea()->subWindowList().isEmpty());
+        QVERIFY(mdi.isVisible());
+    }
+
+    void openingAgainBringsItForward() {
+        frmMDI mdi;
+        mdi.show();
+        mdi.mnuQuad_Click();
+        QPointer<frmQuadMake> quad = mdi.quadMaker();
+        frmNotePad *doc = mdi.newDocument();
+        QVERIFY(doc);
+        QCOMPARE(mdi.activeChild(), doc);
+        mdi.mnuQuad_Click();
+        QCOMPARE(mdi.activeChild(), quad.data());
+        QCOMPARE(mdi.mdiArea()->subWindowList().size(), 2);
+        QCOMPARE(mdi.mdiArea()->activeSubWindow()->widget(), quad.data());
+
+        // Closing the main window takes the Quad Maker with it, asking nothing for it.
+        QVERIFY(mdi.close());
+        QTRY_VERIFY(quad.isNull());
+    }
+
+    void windowProperties() {
+        frmQuadMake w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("   QUAD Maker  ** BETA Test Version**"));
+        QCOMPARE(w.size(), QSize(11880 / 15, 7920 / 15));
+        // The window's own background shows between the view area and the button column.
+        const QImage shot = w.grab().toImage();
+        QCOMPARE(QColor(shot.pixel(platform::twipsToPixels(10800), 20)), QColor(128, 128, 128));
+        QVERIFY(w.findChild<QWidget *>(QStringLiteral("cview")) == w.cview);
+        QCOMPARE(w.cview->text(), QStringLiteral("text"));
+        QCOMPARE(w.cview->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QVERIFY(!w.cview->isReadOnly());
+    }
+
+    void unitTabsAtCreation() {
+        frmQuadMake w;
+        QCOMPARE(w.SSTab1->count(), 10);
+        QStringList captions;
+        for (int i = 0; i < 10; ++i)
+            captions << w.SSTab1->tabCaption(i);
+        QCOMPARE(captions, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9-NonSolid",
+                                        "10-NonSolid"}));
+        QCOMPARE(w.SSTab1->selectedCaption(), QStringLiteral("1"));
+        const QStringList innerNames{"SSTab3", "SSTab2", "SSTab4", "SSTab5",  "SSTab6",
+                                     "SSTab7", "SSTab8", "SSTab9", "SSTab10", "SSTab11"};
+        for (int u = 1; u <= 10; ++u) {
+            TabControl *inner = w.unitTabControl(u);
+            QCOMPARE(inner->objectName(), innerNames[u - 1]);
+            QCOMPARE(inner->count(), 4);
+            QCOMPARE(inner->currentIndex(), 0);
+            QCOMPARE(inner->tabCaption(0), QStringLiteral("X-Plane Movement (L/R)"));
+            QCOMPARE(inner->tabCaption(1), QStringLiteral("Y-Plane Movement (U/D)"));
+            QCOMPARE(inner->tabCaption(2), QStringLiteral("Z-Plane Movement (I/O)"));
+            QCOMPARE(inner->tabCaption(3), u == 1 ? QStringLiteral("Translate (Move Object)")
+                                                  : QStringLiteral("Translate"));
+            // Each page of SSTab1 holds exactly its unit's inner tab control.
+            QCOMPARE(inner->parentWidget(), w.SSTab1->page(u - 1));
+        }
+        QCOMPARE(w.SSTab3, w.unitTabControl(1));
+        QCOMPARE(w.SSTab2, w.unitTabControl(2));
+    }
+
+    void eachUnitKeepsItsOwnTab() {
+        frmQuadMake w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto clickTab = [](TabControl *control, int index) {
+            QTabBar *bar = control->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        };
+        const QList<QLineEdit *> beforeTexts = w.findChildren<QLineEdit *>();
+        QStringList texts;
+        for (QLineEdit *box : beforeTexts)
+            texts << box->text();
+        const vertexsync::QuadState before = w.syncState();
+
+        clickTab(w.SSTab1, 8);
+        QCOMPARE(w.SSTab1->selectedCaption(), QStringLiteral("9-NonSolid"));
+        QVERIFY(w.SSTab10->isVisible());
+        QCOMPARE(w.SSTab10->currentIndex(), 0);
+        clickTab(w.SSTab10, 2);
+        QVERIFY(w.ZScroll1[8]->isVisible());
+        clickTab(w.SSTab1, 0);
+        QCOMPARE(w.SSTab3->currentIndex(), 0);
+        QVERIFY(w.HScroll1[0]->isVisible());
+        clickTab(w.SSTab1, 8);
+        QCOMPARE(w.SSTab10->currentIndex(), 2);
+        QVERIFY(w.ZScroll1[8]->isVisible());
+        QVERIFY(!w.HScroll1[8]->isVisible());
+
+        // Selecting tabs changes no view, no text box and nothing of the model.
+        QCOMPARE(probe::seenView(w), QStringLiteral("front"));
+        QVERIFY(w.syncState() == before);
+        QStringList after;
+        for (QLineEdit *box : beforeTexts)
+            after << box->text();
+        QCOMPARE(after, texts);
+    }
+
+    void aboutShowsTheQuadMakersAboutBox() {
+        frmQuadMake w;
+        w.mnuabout->trigger();
+        auto findAbout = [] {
+            QList<QWidget *> found;
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (top->objectName() == QStringLiteral("AboutHexmaven") && top->isVisible())
+                    found << top;
+            }
+            return found;
+        };
+        QCOMPARE(findAbout().size(), 1);
+        QVERIFY(!findAbout().first()->isModal());
+        w.mnuabout->trigger();
+        QCOMPARE(findAbout().size(), 1);
+        // Its OK closes and destroys it.
+        QPointer<QWidget> about = findAbout().first();
+        auto *ok = about->findChild<QPushButton *>(QStringLiteral("Command1"));
+        QVERIFY(ok);
+        ok->click();
+        QTRY_VERIFY(about.isNull());
+    }
+
+    void captionsAndTheirPlaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("innerTab");
+
+        QTest::newRow("Label1(0) unit 1 X tab") << "Label1(0)"
+                                                << "LT-Front" << 1 << 0;
+        QTest::newRow("Label1(10) unit 1 Y tab") << "Label1(10)"
+                                                 << "LT-Front" << 1 << 1;
+        QTest::newRow("Label1(19) unit 10 Y tab") << "Label1(19)"
+                                                  << "LT-Front" << 10 << 1;
+        QTest::newRow("Label8(9) unit 10 X tab") << "Label8(9)"
+                                                 << "RB-Back" << 10 << 0;
+        QTest::newRow("Label20(0) X frame") << "Label20(0)"
+                                            << "L<" << 1 << 3;
+        QTest::newRow("Label21(0) X frame") << "Label21(0)"
+                                            << ">R" << 1 << 3;
+        QTest::newRow("Label20(10) Z frame of unit 1") << "Label20(10)"
+                                                       << "B<" << 1 << 3;
+        QTest::newRow("Label21(19) Z frame of unit 10") << "Label21(19)"
+                                                        << ">F" << 10 << 3;
+        QTest::newRow("Label22(4) Y frame") << "Label22(4)"
+                                            << "U ^" << 5 << 3;
+        QTest::newRow("Label23(4) Y frame") << "Label23(4)"
+                                            << "D" << 5 << 3;
+        QTest::newRow("Label9(2) Z tab") << "Label9(2)"
+                                         << "TBack Near" << 3 << 2;
+        QTest::newRow("Label12(2) Z tab") << "Label12(2)"
+                                          << "BBack-Far" << 3 << 2;
+        QTest::newRow("Label18(9) Z tab") << "Label18(9)"
+                                          << "BFront Near" << 10 << 2;
+        QTest::newRow("Link(1) unit 2") << "Link(1)"
+                                        << "Link" << 2 << 0;
+    }
+
+    void captionsAndTheirPlaces() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(int, unit);
+        QFETCH(int, innerTab);
+
+        frmQuadMake w;
+        const QList<QWidget *> found = w.findChildren<QWidget *>(name);
+        QCOMPARE(found.size(), 1);
+        QWidget *control = found.first();
+        if (auto *label = qobject_cast<QLabel *>(control))
+            QCOMPARE(label->text(), caption);
+        else
+            QCOMPARE(qobject_cast<QAbstractButton *>(control)->text(), caption);
+        QVERIFY(w.unitTabControl(unit)->page(innerTab)->isAncestorOf(control));
+    }
+
+    void controlArraysAndTheIndexRule() {
+        frmQuadMake w;
+        QCOMPARE(w.findChildren<platform::CheckBox *>(QRegularExpression("^Link\\(")).size(), 2);
+        QCOMPARE(w.Link[0]->objectName(), QStringLiteral("Link(0)"));
+        QCOMPARE(w.Link[1]->objectName(), QStringLiteral("Link(1)"));
+        QVERIFY(w.unitTabControl(1)->page(0)->isAncestorOf(w.Link[0]));
+        QVERIFY(w.unitTabControl(2)->page(0)->isAncestorOf(w.Link[1]));
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(w.Link[std::size_t(i)]->value(), 0);
+            QVERIFY(w.Link[std::size_t(i)]->font().bold());
+        }
+
+        for (int i = 0; i < 10; ++i) {
+            const int u = i + 1;
+            for (int k = 1; k <= 8; ++k) {
+                QCOMPARE(w.xBar(k, i)->objectName(), QStringLiteral("HScroll%1(%2)").arg(k).arg(i));
+                QCOMPARE(w.yBar(k, i)->objectName(), QStringLiteral("VScroll%1(%2)").arg(k).arg(i));
+                QCOMPARE(w.zBar(k, i)->objectName(), QStringLiteral("ZScroll%1(%2)").arg(k).arg(i));
+                QVERIFY(w.unitTabControl(u)->page(0)->isAncestorOf(w.xBar(k, i)));
+                QVERIFY(w.unitTabControl(u)->page(1)->isAncestorOf(w.yBar(k, i)));
+                QVERIFY(w.unitTabControl(u)->page(2)->isAncestorOf(w.zBar(k, i)));
+                QCOMPARE(w.cornerCaption(k, i)->objectName(),
+                         QStringLiteral("Label%1(%2)").arg(k).arg(i));
+                QCOMPARE(w.cornerCaption(k, i + 10)->objectName(),
+                         QStringLiteral("Label%1(%2)").arg(k).arg(i + 10));
+                QVERIFY(w.unitTabControl(u)->page(1)->isAncestorOf(w.cornerCaption(k, i + 10)));
+                QVERIFY(w.xBar(k, i)->isVisibleTo(w.xBar(k, i)->parentWidget()));
+            }
+            for (int n = 1; n <= 24; ++n) {
+                QCOMPARE(w.textBox(n, i)->objectName(), QStringLiteral("Text%1(%2)").arg(n).arg(i));
+                QVERIFY(w.unitTabControl(u)->page((n - 1) / 8)->isAncestorOf(w.textBox(n, i)));
+            }
+            QVERIFY(w.unitTabControl(u)->page(3)->isAncestorOf(w.Frame1[std::size_t(i)]));
+            QVERIFY(w.Frame1[std::size_t(i)]->isAncestorOf(w.Label20[std::size_t(i)]));
+            QVERIFY(w.Frame3[std::size_t(i)]->isAncestorOf(w.Label20[std::size_t(i + 10)]));
+            QVERIFY(w.Frame1[std::size_t(i)]->isAncestorOf(w.Line25[std::size_t(i)]));
+            QVERIFY(w.Frame3[std::size_t(i)]->isAncestorOf(w.Line25[std::size_t(i + 10)]));
+            QVERIFY(w.Frame2[std::size_t(i)]->isAncestorOf(w.Line26[std::size_t(i)]));
+            QCOMPARE(w.Line25[std::size_t(i + 10)]->objectName(),
+                     QStringLiteral("Line25(%1)").arg(i + 10));
+            QVERIFY(w.Frame1[std::size_t(i)]->title().isEmpty());
+            QCOMPARE(probe::background(w.Frame1[std::size_t(i)]), QColor(192, 192, 192));
+        }
+    }
+
+    void barsAtTheirStartValues_data() {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QList<int>>("x");
+        QTest::addColumn<QList<int>>("y");
+        QTest::addColumn<QList<int>>("z");
+
+        QTest::newRow("unit 1: the unit cube")
+            << 1 << QList<int>(8, -4500)
+            << QList<int>{4000, 5000, 4000, 5000, 4000, 5000, 4000, 5000}
+            << QList<int>{4500, 4500, 5500, 5500, 4500, 4500, 5500, 5500};
+        QTest::newRow("unit 2: at the origin")
+            << 2 << QList<int>(8, -5000) << QList<int>(8, 5000) << QList<int>(8, 5000);
+        QTest::newRow("unit 10: at the origin")
+            << 10 << QList<int>(8, -5000) << QList<int>(8, 5000) << QList<int>(8, 5000);
+    }
+
+    void barsAtTheirStartValues() {
+        QFETCH(int, unit);
+        QFETCH(QList<int>, x);
+        QFETCH(QList<int>, y);
+        QFETCH(QList<int>, z);
+
+        frmQuadMake w;
+        const int i = unit - 1;
+        for (int k = 1; k <= 8; ++k) {
+            QCOMPARE(w.xBar(k, i)->barValue(), x[k - 1]);
+            QCOMPARE(w.yBar(k, i)->barValue(), y[k - 1]);
+            QCOMPARE(w.zBar(k, i)->barValue(), z[k - 1]);
+            const bool left = k == 1 || k == 2 || k == 5 || k == 6;
+            QCOMPARE(w.xBar(k, i)->barMin(), left ? 0 : -10000);
+            QCOMPARE(w.xBar(k, i)->barMax(), left ? -10000 : 0);
+            QCOMPARE(w.yBar(k, i)->barMax(), 5000);
+            QCOMPARE(w.zBar(k, i)->barMax(), 10000);
+            QCOMPARE(w.zBar(k, i)->smallChange(), 10);
+            QCOMPARE(w.zBar(k, i)->largeChange(), 100);
+            QCOMPARE(w.yBar(k, i)->orientation(), Qt::Vertical);
+            QCOMPARE(w.zBar(k, i)->orientation(), Qt::Horizontal);
+        }
+    }
+
+    void nudgeButtons_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("frame");
+
+        QTest::newRow("Command6") << "Command6"
+                                  << "-.01"
+                                  << "Frame1";
+        QTest::newRow("Command3") << "Command3"
+                                  << "-0.1"
+                                  << "Frame1";
+        QTest::newRow("Command2") << "Command2"
+                                  << "-1.0"
+                                  << "Frame1";
+        QTest::newRow("Command7") << "Command7"
+                                  << "+.01"
+                                  << "Frame1";
+        QTest::newRow("Command4") << "Command4"
+                                  << "+0.1"
+                                  << "Frame1";
+        QTest::newRow("Command5") << "Command5"
+                                  << "+1.0"
+                                  << "Frame1";
+        QTest::newRow("Command8") << "Command8"
+                                  << "+.01"
+                                  << "Frame2";
+        QTest::newRow("Command9") << "Command9"
+                                  << "+0.1"
+                                  << "Frame2";
+        QTest::newRow("Command10 keeps its blank") << "Command10"
+                                                   << "+1.0 "
+                                                   << "Frame2";
+        QTest::newRow("Command11") << "Command11"
+                                   << "-.01"
+                                   << "Frame2";
+        QTest::newRow("Command12") << "Command12"
+                                   << "-0.1"
+                                   << "Frame2";
+        QTest::newRow("Command13 keeps its blank") << "Command13"
+                                                   << "-1.0 "
+                                                   << "Frame2";
+        QTest::newRow("Command14") << "Command14"
+                                   << "-.01"
+                                   << "Frame3";
+        QTest::newRow("Command16") << "Command16"
+                                   << "-0.1"
+                                   << "Frame3";
+        QTest::newRow("Command18") << "Command18"
+                                   << "-1.0"
+                                   << "Frame3";
+        QTest::newRow("Command15") << "Command15"
+                                   << "+.01"
+                                   << "Frame3";
+        QTest::newRow("Command17") << "Command17"
+                                   << "+0.1"
+                                   << "Frame3";
+        QTest::newRow("Command19") << "Command19"
+                                   << "+1.0"
+                                   << "Frame3";
+    }
+
+    void nudgeButtons() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, frame);
+
+        frmQuadMake w;
+        for (int i = 0; i < 10; ++i) {
+            auto *b = w.findChild<QPushButton *>(QStringLiteral("%1(%2)").arg(name).arg(i));
+            QVERIFY(b);
+            QCOMPARE(b->text(), caption);
+            QVERIFY(b->font().bold());
+            QCOMPARE(b->parentWidget()->objectName(), QStringLiteral("%1(%2)").arg(frame).arg(i));
+        }
+    }
+
+    void viewAreaAndButtonColumn() {
+        frmQuadMake w;
+        QCOMPARE(probe::seenView(w), QStringLiteral("front"));
+        QVERIFY(!w.cview->isHidden());
+        QVERIFY(w.Picture3->isHidden());
+        QCOMPARE(probe::darkHolder(w), QString());
+        QCOMPARE(probe::background(w.Picture5), QColor(192, 192, 192));
+        QCOMPARE(probe::captionNaming(w), QStringLiteral("front"));
+        QCOMPARE(w.cview->parentWidget(), w.Picture2);
+        QCOMPARE(w.Picture3->parentWidget(), w.Picture2);
+        QCOMPARE(probe::background(w.Picture1), QColor(0, 0, 0));
+        QCOMPARE(probe::background(w.Picture3), QColor(0, 0, 0));
+
+        // Stacking: Picture1 over Picture2, and cview over Picture3.
+        const QObjectList top = w.children();
+        QVERIFY(top.indexOf(w.Picture1) > top.indexOf(w.Picture2));
+        const QObjectList inside = w.Picture2->children();
+        QVERIFY(inside.indexOf(w.cview) > inside.indexOf(w.Picture3));
+        // The front view leaves only a margin of Picture2 around it.
+        const QRect margin = w.Picture2->geometry();
+        const QRect front = w.Picture1->geometry();
+        QVERIFY(margin.contains(front));
+        QVERIFY(front.left() - margin.left() <= 5 && margin.bottom() - front.bottom() <= 5);
+
+        const QList<std::pair<QPushButton *, QString>> buttons{{w.Command21, "Show Code"},
+                                                               {w.Command22, "Front View (X/Y)"},
+                                                               {w.Command23, "Side View (Z/Y)"},
+                                                               {w.Command20, "Copy Code"},
+                                                               {w.Command1, "Close"}};
+        const QList<QFrame *> holders{w.Picture5, w.Picture6, w.Picture7, w.Picture8, w.Picture9};
+        for (int n = 0; n < 5; ++n) {
+            QCOMPARE(buttons[n].first->text(), buttons[n].second);
+            QCOMPARE(buttons[n].first->parentWidget(), holders[n]);
+            QCOMPARE(holders[n]->parentWidget(), w.Picture4);
+        }
+    }
+
+    void captionColours_data() {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QColor>("front");
+        QTest::addColumn<QColor>("back");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("xBackText");
+
+        QTest::newRow("unit 1") << 1 << QColor(255, 192, 128) << QColor(255, 192, 255)
+                                << QColor(Qt::black) << QColor(Qt::black);
+        QTest::newRow("unit 2") << 2 << QColor(255, 192, 192) << QColor(192, 192, 255)
+                                << QColor(Qt::black) << QColor(Qt::black);
+        QTest::newRow("unit 4 white text") << 4 << QColor(192, 0, 0) << QColor(128, 0, 0)
+                                           << QColor(Qt::white) << QColor(Qt::white);
+        QTest::newRow("unit 7 dark blue X back captions")
+            << 7 << QColor(14, 174, 196) << QColor(128, 128, 255) << QColor(Qt::black)
+            << QColor(0, 0, 128);
+        QTest::newRow("unit 8") << 8 << QColor(187, 224, 202) << QColor(27, 144, 15)
+                                << QColor(Qt::black) << QColor(Qt::black);
+    }
+
+    void captionColours() {
+        QFETCH(int, unit);
+        QFETCH(QColor, front);
+        QFETCH(QColor, back);
+        QFETCH(QColor, text);
+        QFETCH(QColor, xBackText);
+
+        frmQuadMake w;
+        for (int k = 1; k <= 8; ++k) {
+            for (int index : {unit - 1, unit + 9}) {
+                const QLabel *label = w.cornerCaption(k, index);
+                QCOMPARE(probe::background(label), k <= 4 ? front : back);
+                const bool xBack = index == unit - 1 && k >= 5;
+                QCOMPARE(probe::textColor(label), xBack ? xBackText : text);
+            }
+        }
+        // Z-tab captions: near on light green, far on red, whatever the unit.
+        QCOMPARE(probe::background(w.Label9[std::size_t(unit - 1)]), QColor(128, 255, 128));
+        QCOMPARE(probe::background(w.Label18[std::size_t(unit - 1)]), QColor(128, 255, 128));
+        QCOMPARE(probe::background(w.Label10[std::size_t(unit - 1)]), QColor(255, 0, 1));
+        QCOMPARE(probe::background(w.Label19[std::size_t(unit - 1)]), QColor(255, 0, 1));
+    }
+
+    void resizingMovesNothing() {
+        frmQuadMake w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QList<QWidget *> all = w.findChildren<QWidget *>();
+        QList<QRect> before;
+        for (QWidget *c : all)
+            before << c->geometry();
+        w.resize(1400, 1000);
+        QTest::qWait(0);
+        w.resize(300, 200);
+        QTest::qWait(0);
+        for (int n = 0; n < all.size(); ++n)
+            QCOMPARE(all[n]->geometry(), before[n]);
+        QCOMPARE(w.Picture1->geometry(), platform::twipsRect(255, 90, 10395, 5325));
+        QCOMPARE(w.SSTab1->geometry(), platform::twipsRect(180, 5505, 10560, 2370));
+    }
+
+    void screenshots() {
+        frmMDI mdi;
+        mdi.resize(792, 528 + mdi.menuBar()->sizeHint().height());
+        mdi.show();
+        mdi.mnuQuad_Click();
+        frmQuadMake *w = mdi.quadMaker();
+        QVERIFY(QTest::qWaitForWindowExposed(&mdi));
+        testsupport::saveScreenshot(&mdi, QStringLiteral("mdi-quadmaker"));
+        const QStringList tabs{"x", "y", "z", "translate"};
+        for (int t = 0; t < 4; ++t) {
+            w->SSTab3->setCurrentIndex(t);
+            testsupport::saveScreenshot(w, QStringLiteral("quadmaker-unit1-%1").arg(tabs[t]));
+        }
+        w->SSTab1->setCurrentIndex(9);
+        for (int t = 0; t < 4; ++t) {
+            w->SSTab11->setCurrentIndex(t);
+            testsupport::saveScreenshot(w, QStringLiteral("quadmaker-unit10-%1").arg(tabs[t]));
+        }
+        w->SSTab1->setCurrentIndex(0);
+        w->SSTab3->setCurrentIndex(0);
+        testsupport::saveScreenshot(w, QStringLiteral("quadmaker"));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_settings;
+};
+
+QTEST_MAIN(tst_QuadMakerWindow)
+#include "tst_quadmakerwindow.moc"
