@@ -35,14 +35,25 @@ if ! wait_for 20 xdotool search --name '^Zembrick'; then
     echo "FAIL: the main window did not appear"; cat "$log"; exit 1
 fi
 win=$(xdotool search --name '^Zembrick' | head -n 1)
-xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
+xdotool windowfocus --sync "$win"
 sleep 0.5
-xdotool key --window "$win" --clearmodifiers ctrl+q
 
+# The main window's own shortcuts work only while no child window is open: close the start-up
+# document first (File > Close; it is unchanged, so nothing is asked).
+title() { xdotool getwindowname "$win"; }
+xdotool key --clearmodifiers alt+f
+sleep 0.3
+xdotool key --clearmodifiers c
+doc_closed() { ! title | grep -q 'Untitled'; }
+if ! wait_for 10 doc_closed; then
+    echo "FAIL: File > Close did not close the start-up document (title: $(title))"; cat "$log"; exit 1
+fi
+
+xdotool key --clearmodifiers ctrl+q
 # A maximised child names itself in the main window's title.
-quad_open() { xdotool getwindowname "$win" | grep -q 'QUAD Maker'; }
+quad_open() { title | grep -q 'QUAD Maker'; }
 if ! wait_for 10 quad_open; then
-    echo "FAIL: Ctrl+Q did not open the Quad Maker (title: $(xdotool getwindowname "$win"))"
+    echo "FAIL: Ctrl+Q did not open the Quad Maker (title: $(title))"
     cat "$log"; exit 1
 fi
 if [ -n "$shot" ]; then
@@ -51,18 +62,24 @@ if [ -n "$shot" ]; then
 fi
 
 # The Quad Maker's own "E&xit" closes it again.
-xdotool key --window "$win" --clearmodifiers alt+x
+xdotool key --clearmodifiers alt+x
 quad_closed() { ! quad_open; }
 if ! wait_for 10 quad_closed; then
     echo "FAIL: Alt+X did not close the Quad Maker"; exit 1
 fi
 
-kill -TERM "$pid"
+# File > Exit of the main window's own menu ends the program.
+xdotool key --clearmodifiers alt+f
+sleep 0.3
+xdotool key --clearmodifiers x
 for ((i = 0; i < 100; i++)); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done
 if kill -0 "$pid" 2>/dev/null; then
-    echo "FAIL: the program did not end"; exit 1
+    echo "FAIL: File > Exit did not end the program"; exit 1
 fi
-echo "PASS: the Quad Maker opened with Ctrl+Q and closed with Alt+X under Xvfb"
+if ! wait "$pid"; then
+    echo "FAIL: the program ended with an error"; cat "$log"; exit 1
+fi
+echo "PASS: Ctrl+Q opened the Quad Maker, Alt+X closed it, File > Exit ended the program"
