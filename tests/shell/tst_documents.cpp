@@ -266,6 +266,17 @@ private Q_SLOTS:
         mdi.mnuFExit_Click();
     }
 
+    void mainWindowGoesWithOpenDocuments() {
+        // Torn down without a close, as at the end of the program's event loop.
+        auto mdi = std::make_unique<frmMDI>();
+        mdi->MDIForm_Load();
+        mdi->newDocument()->Text1->setText(QStringLiteral("unsaved"));
+        mdi->mnuQuad_Click();
+        QPointer<frmNotePad> doc = mdi->activeDocument();
+        mdi.reset();
+        QVERIFY(!doc);
+    }
+
     void textAreaFillsTheWindow() {
         frmMDI mdi;
         mdi.MDIForm_Load();
