@@ -270,9 +270,10 @@ private Q_SLOTS:
         // Torn down without a close, as at the end of the program's event loop.
         auto mdi = std::make_unique<frmMDI>();
         mdi->MDIForm_Load();
-        mdi->newDocument()->Text1->setText(QStringLiteral("unsaved"));
+        QPointer<frmNotePad> doc = mdi->newDocument();
+        doc->Text1->setText(QStringLiteral("unsaved"));
         mdi->mnuQuad_Click();
-        QPointer<frmNotePad> doc = mdi->activeDocument();
+        QVERIFY(doc);
         mdi.reset();
         QVERIFY(!doc);
     }
