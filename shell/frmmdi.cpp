@@ -68,6 +68,8 @@ void frmMDI::MDIForm_Load() {
 void frmMDI::createMenus() {
     auto *file = new QMenu(QStringLiteral("&File"), this);
     file->setObjectName(QStringLiteral("mnuFile"));
+    // Once recent files are listed, this menu's own separator and theirs stand one under the other.
+    file->setSeparatorsCollapsible(false);
     file->addAction(QStringLiteral("&New"), this, [this] { mnuFNew_Click(); })
         ->setObjectName(QStringLiteral("mnuFNew"));
     file->addAction(QStringLiteral("&Open"), this, [this] { mnuFOpen_Click(); })
