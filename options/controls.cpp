@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <limits>
+
 namespace options {
 
 QFont dialogFont(bool bold) {
@@ -53,6 +55,8 @@ platform::OptionButton *makeOptionButton(QWidget *parent, const QString &name,
 QLineEdit *makeTextBox(QWidget *parent, const QString &name, const QString &text, int left, int top,
                        int width, int height) {
     auto *box = placed(new QLineEdit(text, parent), name, left, top, width, height);
+    // The settings' texts have no length limit; the toolkit's default would cut a long paste.
+    box->setMaxLength(std::numeric_limits<int>::max());
     // Keep the start of a long text in view, as a freshly shown box does.
     box->setCursorPosition(0);
     return box;
