@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+
+#include <limits>
 
 namespace options {
 
@@ -30,6 +33,14 @@ W *placed(W *widget, const QString &name, int left, int top, int width, int heig
     return widget;
 }
 
+// A box or option given less height than the style's mark grows to it, so the mark shows whole.
+template <typename B> B *withWholeMark(B *button, QStyle::PixelMetric metric) {
+    const int mark = button->style()->pixelMetric(metric, nullptr, button);
+    if (button->height() < mark)
+        button->resize(button->width(), mark);
+    return button;
+}
+
 } // namespace
 
 QFrame *makeFrame(QWidget *parent, const QString &name, int left, int top, int width, int height) {
@@ -41,18 +52,24 @@ QFrame *makeFrame(QWidget *parent, const QString &name, int left, int top, int w
 
 platform::CheckBox *makeCheckBox(QWidget *parent, const QString &name, const QString &caption,
                                  int left, int top, int width, int height) {
-    return placed(new platform::CheckBox(caption, parent), name, left, top, width, height);
+    return withWholeMark(
+        placed(new platform::CheckBox(caption, parent), name, left, top, width, height),
+        QStyle::PM_IndicatorHeight);
 }
 
 platform::OptionButton *makeOptionButton(QWidget *parent, const QString &name,
                                          const QString &caption, int left, int top, int width,
                                          int height) {
-    return placed(new platform::OptionButton(caption, parent), name, left, top, width, height);
+    return withWholeMark(
+        placed(new platform::OptionButton(caption, parent), name, left, top, width, height),
+        QStyle::PM_ExclusiveIndicatorHeight);
 }
 
 QLineEdit *makeTextBox(QWidget *parent, const QString &name, const QString &text, int left, int top,
                        int width, int height) {
     auto *box = placed(new QLineEdit(text, parent), name, left, top, width, height);
+    // The settings' texts have no length limit; the toolkit's default would cut a long paste.
+    box->setMaxLength(std::numeric_limits<int>::max());
     // Keep the start of a long text in view, as a freshly shown box does.
     box->setCursorPosition(0);
     return box;

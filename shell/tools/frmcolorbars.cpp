@@ -73,6 +73,8 @@ frmColorBars::frmColorBars(QWidget *parent)
         label->setObjectName(QString::fromLatin1(labelNames[i]));
         setRole(label, QPalette::WindowText, labelColors[i]);
         label->setBuddy(bar);
+        // The three boxes differ in height; letters drawn from the top stand level.
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         placeTwips(label, labelGeometry[i][0], labelGeometry[i][1], labelGeometry[i][2],
                    labelGeometry[i][3]);
     }

@@ -106,8 +106,13 @@ private Q_SLOTS:
         QTest::newRow("unit 1 Right frame")
             << one << u"Frame7"_qs << twipsRect(195, 3420, 6200, 1110);
         QTest::newRow("unit 1 VVal(2)") << one << u"VVal(2)"_qs << twipsRect(5520, 255, 500, 285);
+        // Options 200 high and color boxes 195 high grow to the 14 pixels their marks need.
         QTest::newRow("unit 1 option 180")
-            << one << u"U1Option3(2)"_qs << twipsRect(3540, 600, 675, 200);
+            << one << u"U1Option3(2)"_qs << twipsRect(3540, 600, 675, 210);
+        QTest::newRow("unit 1 Use Color")
+            << one << u"Check2(0)"_qs << twipsRect(645, 885, 1215, 210);
+        QTest::newRow("unit 2 Change Color")
+            << two << u"Check2(2)"_qs << twipsRect(705, 2010, 1530, 210);
         // The Right and Top frames hold their controls a little higher, clear of the next frame.
         QTest::newRow("unit 1 VVal(3)") << one << u"VVal(3)"_qs << twipsRect(5520, 210, 500, 285);
         QTest::newRow("unit 1 NewColor(4)")
@@ -200,6 +205,13 @@ private Q_SLOTS:
                          b->fontMetrics().horizontalAdvance(b->text());
             }
             QVERIFY2(needed <= b->width(), qPrintable(b->objectName()));
+            // The mark of a box or option shows whole, not cut at its foot.
+            if (radio || qobject_cast<QCheckBox *>(b)) {
+                const int mark = b->style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorHeight
+                                                               : QStyle::PM_IndicatorHeight,
+                                                         nullptr, b);
+                QVERIFY2(mark <= b->height(), qPrintable(b->objectName()));
+            }
         }
         const auto labels = window->findChildren<QLabel *>();
         for (QLabel *l : labels)

@@ -6,6 +6,8 @@
 #include "options/frmgenopts.h"
 #include "support/testsupport.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 
@@ -49,6 +51,20 @@ private:
         box->setFocus();
         box->selectAll();
         QTest::keyClicks(box, text);
+    }
+
+    // The setting that a box of the dialog of unit (0: the Generator Options) holds, as read.
+    static QString readText(const GenOpts &g, int unit, const QString &name) {
+        if (name == u"BaseColorText1")
+            return g.BaseColorText1;
+        if (name == u"BUName(0)")
+            return g.unit(1).BUName;
+        const int f = name.section(u'(', 1).chopped(1).toInt();
+        if (name.startsWith(u"NewColor"))
+            return g.unit(unit).faces[f].NewColor;
+        if (name.startsWith(u"NewTexture"))
+            return g.unit(unit).faces[f].NewTexture;
+        return g.unit(unit).faces[f].UVal;
     }
 
 private Q_SLOTS:
@@ -177,6 +193,38 @@ private Q_SLOTS:
         QCOMPARE(left.VVal, u"1.00"_qs);
         QCOMPARE(g.unit(1).faces[0].VVal, u"x"_qs);
         QCOMPARE(g.unit(1).faces[0].UseColor, 1);
+    }
+
+    void longPastedTextsAreKeptWhole_data() {
+        QTest::addColumn<int>("unit"); // 0: the Generator Options
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("clicks"); // what makes the box editable
+        QTest::newRow("prototype name") << 0 << u"BUName(0)"_qs << QStringList{};
+        QTest::newRow("base color") << 0 << u"BaseColorText1"_qs << QStringList{};
+        QTest::newRow("unit 2 color") << 2 << u"NewColor(3)"_qs << QStringList{u"Check2(3)"_qs};
+        QTest::newRow("unit 1 texture") << 1 << u"NewTexture(5)"_qs << QStringList{u"Check3(5)"_qs};
+        QTest::newRow("unit 1 U scale") << 1 << u"UVal(2)"_qs << QStringList{};
+    }
+
+    void longPastedTextsAreKeptWhole() {
+        QFETCH(int, unit);
+        QFETCH(QString, name);
+        QFETCH(QStringList, clicks);
+
+        QWidget *dialog =
+            unit == 0 ? static_cast<QWidget *>(frmGenOpts::instance()) : options::faceDialog(unit);
+        dialog->show();
+        optionsprobe::clickAll(dialog, clicks);
+        auto *box = dialog->findChild<QLineEdit *>(name);
+        QVERIFY(box);
+        // No length limit: a text far longer than any toolkit default arrives whole.
+        const QString text = u"Color 0.5 0.5 0.5 "_qs.repeated(5000);
+        QApplication::clipboard()->setText(text);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text().size(), text.size());
+        QCOMPARE(readText(options::readGenOpts(), unit, name), text);
     }
 };
 

@@ -387,6 +387,28 @@ private Q_SLOTS:
         QVERIFY(m_picker->isVisible());
     }
 
+    void barLabelsStandLevel() {
+        // "R", "G" and "B" start at the height their boxes share, whatever the boxes' heights.
+        QList<int> tops;
+        for (const char *name : {"lblRed", "lblGreen", "lblBlue"}) {
+            auto *label = m_picker->findChild<QLabel *>(QString::fromLatin1(name));
+            QVERIFY(label);
+            const QImage image = label->grab().toImage();
+            const QColor paper = image.pixelColor(0, 0);
+            int top = -1;
+            for (int y = 0; y < image.height() && top < 0; ++y) {
+                for (int x = 0; x < image.width() && top < 0; ++x) {
+                    if (image.pixelColor(x, y) != paper)
+                        top = y;
+                }
+            }
+            QVERIFY2(top >= 0, name);
+            tops << label->mapTo(m_picker, QPoint(0, top)).y();
+        }
+        QCOMPARE(tops[1], tops[0]);
+        QCOMPARE(tops[2], tops[0]);
+    }
+
     void layoutFitsItsTexts() {
         // No caption of the picker may be cut by its fixed box.
         const QList<QWidget *> children = m_picker->findChildren<QWidget *>();
