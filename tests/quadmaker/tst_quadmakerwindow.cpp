@@ -721,10 +721,14 @@ private Q_SLOTS:
             w->SSTab3->setCurrentIndex(t);
             testsupport::saveScreenshot(w, QStringLiteral("quadmaker-unit1-%1").arg(tabs[t]));
         }
-        w->SSTab1->setCurrentIndex(9);
-        for (int t = 0; t < 4; ++t) {
-            w->SSTab11->setCurrentIndex(t);
-            testsupport::saveScreenshot(w, QStringLiteral("quadmaker-unit10-%1").arg(tabs[t]));
+        for (int u = 2; u <= 10; ++u) {
+            w->SSTab1->setCurrentIndex(u - 1);
+            for (int t = 0; t < 4; ++t) {
+                w->unitTabControl(u)->setCurrentIndex(t);
+                testsupport::saveScreenshot(
+                    w, QStringLiteral("quadmaker-unit%1-%2").arg(u).arg(tabs[t]));
+            }
+            w->unitTabControl(u)->setCurrentIndex(0);
         }
         w->SSTab1->setCurrentIndex(0);
         w->SSTab3->setCurrentIndex(0);
