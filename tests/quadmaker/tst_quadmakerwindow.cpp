@@ -133,6 +133,13 @@ private Q_SLOTS:
         QCOMPARE(captions, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9-NonSolid",
                                         "10-NonSolid"}));
         QCOMPARE(w.SSTab1->selectedCaption(), QStringLiteral("1"));
+        // Unit tabs along the bottom edge, 225 twips high, in regular 8.25 point type.
+        QCOMPARE(w.SSTab1->tabBar()->geometry(),
+                 QRect(0, w.SSTab1->height() - platform::twipsToPixels(225), w.SSTab1->width(),
+                       platform::twipsToPixels(225)));
+        QCOMPARE(w.SSTab1->tabBar()->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(w.SSTab1->tabBar()->font().pointSizeF(), 8.25);
+        QVERIFY(!w.SSTab1->tabBar()->font().bold());
         const QStringList innerNames{"SSTab3", "SSTab2", "SSTab4", "SSTab5",  "SSTab6",
                                      "SSTab7", "SSTab8", "SSTab9", "SSTab10", "SSTab11"};
         for (int u = 1; u <= 10; ++u) {
@@ -140,6 +147,9 @@ private Q_SLOTS:
             QCOMPARE(inner->objectName(), innerNames[u - 1]);
             QCOMPARE(inner->count(), 4);
             QCOMPARE(inner->currentIndex(), 0);
+            // Its tabs along the top edge, 295 twips high.
+            QCOMPARE(inner->tabBar()->geometry(),
+                     QRect(0, 0, inner->width(), platform::twipsToPixels(295)));
             QCOMPARE(inner->tabCaption(0), QStringLiteral("X-Plane Movement (L/R)"));
             QCOMPARE(inner->tabCaption(1), QStringLiteral("Y-Plane Movement (U/D)"));
             QCOMPARE(inner->tabCaption(2), QStringLiteral("Z-Plane Movement (I/O)"));
