@@ -491,7 +491,7 @@ void frmQuadMake::createTranslateTab(int unit, QWidget *page) {
     QGroupBox *y = frame("Frame2", i, 2760, 390, 2520, 1560);
     Frame2[std::size_t(i)] = y;
     Line26[std::size_t(i)] = arrow(y, nameAt("Line26", i), 195, 435, 195, 1230);
-    Label22[std::size_t(i)] = arrowCaption(y, "Label22", i, "U ^", 135, 150, 210, 360);
+    Label22[std::size_t(i)] = arrowCaption(y, "Label22", i, "U ^", 135, 150, 210, 285);
     Label23[std::size_t(i)] = arrowCaption(y, "Label23", i, "D", 135, 1260, 255, 225);
     nudges(y, {{&Command8, "Command8", 375, 495, 660, &frmQuadMake::Vlate10plu},
                {&Command9, "Command9", 1035, 495, 645, &frmQuadMake::Vlate100plu},

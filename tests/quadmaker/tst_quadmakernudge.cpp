@@ -193,6 +193,53 @@ private Q_SLOTS:
         QCOMPARE(opts->UseQuad[1]->value(), carriedOut ? 1 : 0);
     }
 
+    void eachBarIsSynchronisedInsideItsAssignment_data() {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("axis");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("after"); // texts of bars 1 to 8 once the nudge is done
+        QTest::addColumn<bool>("switchesOn");
+
+        QTest::newRow("unit 2 X +1.0")
+            << 2 << int(Axis::x) << "Command5" << QStringList(8, "1") << true;
+        QTest::newRow("unit 3 Y +0.1")
+            << 3 << int(Axis::y) << "Command9" << QStringList(8, "0.1") << true;
+        QTest::newRow("unit 4 Z -.01")
+            << 4 << int(Axis::z) << "Command14" << QStringList(8, "-0.01") << false;
+        QTest::newRow("unit 1 X -1.0")
+            << 1 << int(Axis::x) << "Command2"
+            << QStringList{"-1.5", "-1.5", "-0.5", "-0.5", "-1.5", "-1.5", "-0.5", "-0.5"} << false;
+    }
+
+    // The bars change in the order 1 to 8, and each change has been synchronised, with the
+    // unit switched on for X and Y, before the next bar changes.
+    void eachBarIsSynchronisedInsideItsAssignment() {
+        QFETCH(int, unit);
+        QFETCH(int, axis);
+        QFETCH(QString, button);
+        QFETCH(QStringList, after);
+        QFETCH(bool, switchesOn);
+
+        frmQuadMake w;
+        probe::clickUnitTab(w, unit);
+        const QStringList before = axisTexts(w, Axis(axis), unit);
+        QStringList seen;
+        for (int k = 1; k <= 8; ++k) {
+            // Connected after the window's own reaction, so it sees what that left.
+            connect(w.bar(Axis(axis), k, unit - 1), &platform::ScrollBar::changed, this, [&, k] {
+                const QStringList now = axisTexts(w, Axis(axis), unit);
+                QCOMPARE(now.mid(0, k), after.mid(0, k));
+                QCOMPARE(now.mid(k), before.mid(k));
+                frmGenOpts *opts = frmGenOpts::existing();
+                QCOMPARE(opts && opts->UseQuad[std::size_t(unit - 1)]->value() == 1, switchesOn);
+                seen << QString::number(k);
+            });
+        }
+        QVERIFY(press(w, button));
+        QCOMPARE(seen, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
+        QCOMPARE(axisTexts(w, Axis(axis), unit), after);
+    }
+
     void zNudgeSwitchesNothingOn() {
         frmQuadMake w;
         w.SSTab1->setCurrentIndex(5);

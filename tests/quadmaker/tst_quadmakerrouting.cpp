@@ -122,8 +122,10 @@ private Q_SLOTS:
         const vertexsync::QuadState before = w.syncState();
         w.HScroll1[4]->setBarValue(-6000);
         w.VScroll1[4]->setBarValue(4000);
+        w.ZScroll1[4]->setBarValue(6000);
         w.Command5[4]->click();
         QVERIFY(w.syncState() == before);
+        QCOMPARE(w.Text17[4]->text(), QStringLiteral("0"));
         QCOMPARE(w.HScroll1[4]->barValue(), -6000);
         QCOMPARE(w.Text1[4]->text(), QStringLiteral("0"));
         QVERIFY(!frmGenOpts::existing());

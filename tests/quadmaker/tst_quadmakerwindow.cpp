@@ -25,6 +25,16 @@
 #include <QTabBar>
 #include <QTest>
 
+namespace {
+
+// The one control of that objectName, or null when there is none or more than one.
+QWidget *onlyControl(const frmQuadMake &w, const QString &name) {
+    const QList<QWidget *> found = w.findChildren<QWidget *>(name);
+    return found.size() == 1 ? found.first() : nullptr;
+}
+
+} // namespace
+
 // Opening the Quad Maker from the main window and what a newly opened window holds.
 class tst_QuadMakerWindow : public QObject {
     Q_OBJECT
@@ -123,6 +133,13 @@ private Q_SLOTS:
         QCOMPARE(captions, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9-NonSolid",
                                         "10-NonSolid"}));
         QCOMPARE(w.SSTab1->selectedCaption(), QStringLiteral("1"));
+        // Unit tabs along the bottom edge, 225 twips high, in regular 8.25 point type.
+        QCOMPARE(w.SSTab1->tabBar()->geometry(),
+                 QRect(0, w.SSTab1->height() - platform::twipsToPixels(225), w.SSTab1->width(),
+                       platform::twipsToPixels(225)));
+        QCOMPARE(w.SSTab1->tabBar()->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(w.SSTab1->tabBar()->font().pointSizeF(), 8.25);
+        QVERIFY(!w.SSTab1->tabBar()->font().bold());
         const QStringList innerNames{"SSTab3", "SSTab2", "SSTab4", "SSTab5",  "SSTab6",
                                      "SSTab7", "SSTab8", "SSTab9", "SSTab10", "SSTab11"};
         for (int u = 1; u <= 10; ++u) {
@@ -130,6 +147,9 @@ private Q_SLOTS:
             QCOMPARE(inner->objectName(), innerNames[u - 1]);
             QCOMPARE(inner->count(), 4);
             QCOMPARE(inner->currentIndex(), 0);
+            // Its tabs along the top edge, 295 twips high.
+            QCOMPARE(inner->tabBar()->geometry(),
+                     QRect(0, 0, inner->width(), platform::twipsToPixels(295)));
             QCOMPARE(inner->tabCaption(0), QStringLiteral("X-Plane Movement (L/R)"));
             QCOMPARE(inner->tabCaption(1), QStringLiteral("Y-Plane Movement (U/D)"));
             QCOMPARE(inner->tabCaption(2), QStringLiteral("Z-Plane Movement (I/O)"));
@@ -245,9 +265,8 @@ private Q_SLOTS:
         QFETCH(int, innerTab);
 
         frmQuadMake w;
-        const QList<QWidget *> found = w.findChildren<QWidget *>(name);
-        QCOMPARE(found.size(), 1);
-        QWidget *control = found.first();
+        QWidget *control = onlyControl(w, name);
+        QVERIFY(control);
         if (auto *label = qobject_cast<QLabel *>(control))
             QCOMPARE(label->text(), caption);
         else
@@ -453,6 +472,191 @@ private Q_SLOTS:
         }
     }
 
+    // Places in twips within the control they are given in (a tab control's pages cover the
+    // whole control, strip included).
+    void controlPlaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<QRect>("twips");
+
+        QTest::newRow("Picture1") << "Picture1"
+                                  << "frmQuadMake" << QRect(255, 90, 10395, 5325);
+        QTest::newRow("Picture2") << "Picture2"
+                                  << "frmQuadMake" << QRect(180, 15, 10530, 5445);
+        QTest::newRow("Picture4") << "Picture4"
+                                  << "frmQuadMake" << QRect(10875, 900, 795, 5940);
+        QTest::newRow("SSTab1") << "SSTab1"
+                                << "frmQuadMake" << QRect(180, 5505, 10560, 2370);
+        QTest::newRow("cview") << "cview"
+                               << "Picture2" << QRect(45, 45, 10425, 5325);
+        QTest::newRow("Picture3") << "Picture3"
+                                  << "Picture2" << QRect(60, 45, 10395, 5325);
+        QTest::newRow("Picture5") << "Picture5"
+                                  << "Picture4" << QRect(60, 60, 645, 1155);
+        QTest::newRow("Picture6") << "Picture6"
+                                  << "Picture4" << QRect(60, 1200, 660, 1080);
+        QTest::newRow("Picture7") << "Picture7"
+                                  << "Picture4" << QRect(60, 2265, 660, 1155);
+        QTest::newRow("Picture8") << "Picture8"
+                                  << "Picture4" << QRect(60, 3390, 660, 1230);
+        QTest::newRow("Picture9") << "Picture9"
+                                  << "Picture4" << QRect(60, 4605, 660, 1230);
+        QTest::newRow("Command21") << "Command21"
+                                   << "Picture5" << QRect(15, 15, 555, 1065);
+        QTest::newRow("Command22") << "Command22"
+                                   << "Picture6" << QRect(30, 15, 540, 990);
+        QTest::newRow("Command23") << "Command23"
+                                   << "Picture7" << QRect(30, 15, 555, 1050);
+        QTest::newRow("Command20") << "Command20"
+                                   << "Picture8" << QRect(30, 15, 555, 1125);
+        QTest::newRow("Command1") << "Command1"
+                                  << "Picture9" << QRect(30, 0, 555, 1155);
+        QTest::newRow("SSTab3") << "SSTab3"
+                                << "SSTab1" << QRect(-105, 15, 10710, 2100);
+        QTest::newRow("SSTab11") << "SSTab11"
+                                 << "SSTab1" << QRect(-105, 15, 10710, 2100);
+        QTest::newRow("Label5(0)") << "Label5(0)"
+                                   << "SSTab3" << QRect(660, 585, 705, 210);
+        QTest::newRow("HScroll5(0)") << "HScroll5(0)"
+                                     << "SSTab3" << QRect(1350, 555, 2040, 210);
+        QTest::newRow("Text5(0)") << "Text5(0)"
+                                  << "SSTab3" << QRect(3435, 555, 560, 285);
+        QTest::newRow("Label1(0)") << "Label1(0)"
+                                   << "SSTab3" << QRect(1815, 855, 615, 210);
+        QTest::newRow("HScroll1(0)") << "HScroll1(0)"
+                                     << "SSTab3" << QRect(2430, 855, 1575, 210);
+        QTest::newRow("Text1(0)") << "Text1(0)"
+                                  << "SSTab3" << QRect(4080, 840, 560, 285);
+        QTest::newRow("HScroll6(0)") << "HScroll6(0)"
+                                     << "SSTab3" << QRect(1305, 1230, 2100, 210);
+        QTest::newRow("Label4(0)") << "Label4(0)"
+                                   << "SSTab3" << QRect(6210, 1605, 630, 210);
+        QTest::newRow("HScroll4(0)") << "HScroll4(0)"
+                                     << "SSTab3" << QRect(6855, 1590, 1515, 210);
+        QTest::newRow("Text8(0)") << "Text8(0)"
+                                  << "SSTab3" << QRect(8070, 1275, 560, 285);
+        QTest::newRow("Link(0)") << "Link(0)"
+                                 << "SSTab3" << QRect(5175, 1680, 720, 270);
+        QTest::newRow("Link(1)") << "Link(1)"
+                                 << "SSTab2" << QRect(5220, 1725, 720, 270);
+        QTest::newRow("VScroll5(0)") << "VScroll5(0)"
+                                     << "SSTab3" << QRect(480, 510, 235, 1150);
+        QTest::newRow("Label5(10)") << "Label5(10)"
+                                    << "SSTab3" << QRect(810, 510, 765, 240);
+        QTest::newRow("Text13(0)") << "Text13(0)"
+                                   << "SSTab3" << QRect(1665, 510, 560, 285);
+        QTest::newRow("VScroll6(0)") << "VScroll6(0)"
+                                     << "SSTab3" << QRect(885, 855, 240, 1150);
+        QTest::newRow("Label6(10)") << "Label6(10)"
+                                    << "SSTab3" << QRect(1200, 1680, 765, 240);
+        QTest::newRow("Text14(0)") << "Text14(0)"
+                                   << "SSTab3" << QRect(2070, 1680, 560, 285);
+        QTest::newRow("VScroll4(0)") << "VScroll4(0)"
+                                     << "SSTab3" << QRect(8655, 855, 235, 1150);
+        QTest::newRow("Label4(19)") << "Label4(19)"
+                                    << "SSTab11" << QRect(8970, 1680, 765, 240);
+        QTest::newRow("Text12(0)") << "Text12(0)"
+                                   << "SSTab3" << QRect(9780, 1680, 560, 285);
+        QTest::newRow("Label10(0)") << "Label10(0)"
+                                    << "SSTab3" << QRect(540, 560, 765, 225);
+        QTest::newRow("ZScroll5(0)") << "ZScroll5(0)"
+                                     << "SSTab3" << QRect(1380, 560, 2040, 235);
+        QTest::newRow("Text21(0)") << "Text21(0)"
+                                   << "SSTab3" << QRect(3555, 540, 560, 285);
+        QTest::newRow("Label16(0)") << "Label16(0)"
+                                    << "SSTab3" << QRect(6615, 930, 870, 225);
+        QTest::newRow("ZScroll3(0)") << "ZScroll3(0)"
+                                     << "SSTab3" << QRect(7485, 930, 2040, 235);
+        QTest::newRow("Text19(0)") << "Text19(0)"
+                                   << "SSTab3" << QRect(9615, 915, 560, 285);
+        QTest::newRow("Label18(0)") << "Label18(0)"
+                                    << "SSTab3" << QRect(6675, 1695, 885, 225);
+        QTest::newRow("ZScroll4(0)") << "ZScroll4(0)"
+                                     << "SSTab3" << QRect(7560, 1700, 2040, 235);
+        QTest::newRow("Text20(0)") << "Text20(0)"
+                                   << "SSTab3" << QRect(9690, 1695, 560, 285);
+        QTest::newRow("Frame1(0)") << "Frame1(0)"
+                                   << "SSTab3" << QRect(465, 390, 1785, 1560);
+        QTest::newRow("Frame2(0)") << "Frame2(0)"
+                                   << "SSTab3" << QRect(2760, 390, 2520, 1560);
+        QTest::newRow("Frame3(0)") << "Frame3(0)"
+                                   << "SSTab3" << QRect(5820, 390, 1785, 1560);
+        QTest::newRow("Label20(0)") << "Label20(0)"
+                                    << "Frame1(0)" << QRect(240, 150, 195, 225);
+        QTest::newRow("Label21(0)") << "Label21(0)"
+                                    << "Frame1(0)" << QRect(1335, 150, 345, 225);
+        QTest::newRow("Label22(0)") << "Label22(0)"
+                                    << "Frame2(0)" << QRect(135, 150, 210, 285);
+        QTest::newRow("Label23(0)") << "Label23(0)"
+                                    << "Frame2(0)" << QRect(135, 1260, 255, 225);
+        QTest::newRow("Label20(10)") << "Label20(10)"
+                                     << "Frame3(0)" << QRect(240, 150, 195, 225);
+        QTest::newRow("Label21(10)") << "Label21(10)"
+                                     << "Frame3(0)" << QRect(1335, 150, 345, 225);
+        QTest::newRow("Command6(0)") << "Command6(0)"
+                                     << "Frame1(0)" << QRect(240, 450, 660, 330);
+        QTest::newRow("Command5(0)") << "Command5(0)"
+                                     << "Frame1(0)" << QRect(915, 1125, 660, 330);
+        QTest::newRow("Command8(0)") << "Command8(0)"
+                                     << "Frame2(0)" << QRect(375, 495, 660, 330);
+        QTest::newRow("Command9(0)") << "Command9(0)"
+                                     << "Frame2(0)" << QRect(1035, 495, 645, 330);
+        QTest::newRow("Command13(0)") << "Command13(0)"
+                                      << "Frame2(0)" << QRect(1680, 840, 630, 330);
+        QTest::newRow("Command14(0)") << "Command14(0)"
+                                      << "Frame3(0)" << QRect(255, 420, 660, 330);
+        QTest::newRow("Command19(0)") << "Command19(0)"
+                                      << "Frame3(0)" << QRect(930, 1110, 660, 330);
+        QTest::newRow("HScroll8(9)") << "HScroll8(9)"
+                                     << "SSTab11" << QRect(6000, 1275, 2010, 210);
+        QTest::newRow("Label22(9)") << "Label22(9)"
+                                    << "Frame2(9)" << QRect(135, 150, 210, 285);
+        QTest::newRow("Command17(9)") << "Command17(9)"
+                                      << "Frame3(9)" << QRect(930, 765, 660, 330);
+    }
+
+    void controlPlaces() {
+        QFETCH(QString, name);
+        QFETCH(QString, container);
+        QFETCH(QRect, twips);
+
+        frmQuadMake w;
+        QWidget *control = onlyControl(w, name);
+        QVERIFY(control);
+        QWidget *holder = container == w.objectName() ? &w : w.findChild<QWidget *>(container);
+        QVERIFY(holder);
+        QVERIFY(holder->isAncestorOf(control));
+        const QPoint at = control->parentWidget()->mapTo(holder, control->pos());
+        QCOMPARE(QRect(at, control->size()),
+                 platform::twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    }
+
+    void arrowLines_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QLine>("ends");
+
+        QTest::newRow("Line25(0) in the X frame") << "Line25(0)" << QLine(480, 255, 1305, 270);
+        QTest::newRow("Line26(0) in the Y frame") << "Line26(0)" << QLine(195, 435, 195, 1230);
+        QTest::newRow("Line25(10) in the Z frame") << "Line25(10)" << QLine(480, 255, 1305, 270);
+        QTest::newRow("Line26(9) of unit 10") << "Line26(9)" << QLine(195, 435, 195, 1230);
+    }
+
+    void arrowLines() {
+        QFETCH(QString, name);
+        QFETCH(QLine, ends);
+
+        frmQuadMake w;
+        auto *arrow = w.findChild<platform::LinePicture *>(name);
+        QVERIFY(arrow);
+        // The arrow's drawing covers its frame, so its ends are in the frame's twips.
+        QCOMPARE(arrow->geometry(), arrow->parentWidget()->rect());
+        QCOMPARE(arrow->lineCount(), 1);
+        const platform::LineShape &line = arrow->line(0);
+        QCOMPARE(QLine(line.x1, line.y1, line.x2, line.y2), ends);
+        QCOMPARE(line.color, QColor(Qt::black));
+        QCOMPARE(line.width, 2);
+    }
+
     void captionColours_data() {
         QTest::addColumn<int>("unit");
         QTest::addColumn<QColor>("front");
@@ -527,10 +731,14 @@ private Q_SLOTS:
             w->SSTab3->setCurrentIndex(t);
             testsupport::saveScreenshot(w, QStringLiteral("quadmaker-unit1-%1").arg(tabs[t]));
         }
-        w->SSTab1->setCurrentIndex(9);
-        for (int t = 0; t < 4; ++t) {
-            w->SSTab11->setCurrentIndex(t);
-            testsupport::saveScreenshot(w, QStringLiteral("quadmaker-unit10-%1").arg(tabs[t]));
+        for (int u = 2; u <= 10; ++u) {
+            w->SSTab1->setCurrentIndex(u - 1);
+            for (int t = 0; t < 4; ++t) {
+                w->unitTabControl(u)->setCurrentIndex(t);
+                testsupport::saveScreenshot(
+                    w, QStringLiteral("quadmaker-unit%1-%2").arg(u).arg(tabs[t]));
+            }
+            w->unitTabControl(u)->setCurrentIndex(0);
         }
         w->SSTab1->setCurrentIndex(0);
         w->SSTab3->setCurrentIndex(0);
