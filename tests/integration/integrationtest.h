@@ -1,0 +1,114 @@
+#pragma once
+
+#include "options/controls.h"
+#include "options/dialogs.h"
+#include "options/facedialog.h"
+#include "options/frmgenopts.h"
+#include "options/optionsprobe.h"
+#include "quadmaker/frmquadmake.h"
+#include "shell/frmmdi.h"
+#include "tools/toolwindowtest.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+// What the tests across areas share: the main window's menu bar as the user reaches it, the
+// option dialogs as the Quad Maker opens them, and the generated script cut into its blocks.
+namespace integration {
+
+// The entry of that objectName in the main window's menu bar or one of its menus, as shown now.
+inline QAction *menuEntry(const QMainWindow &mdi, const QString &name) {
+    QList<QAction *> pending = mdi.menuBar()->actions();
+    while (!pending.isEmpty()) {
+        QAction *a = pending.takeFirst();
+        if (a->objectName() == name)
+            return a;
+        if (a->menu())
+            pending += a->menu()->actions();
+    }
+    return nullptr;
+}
+
+// Chooses a menu entry as the user does; false when the menu bar shows no such entry.
+inline bool choose(const QMainWindow &mdi, const QString &name) {
+    QAction *a = menuEntry(mdi, name);
+    if (!a || !a->isEnabled())
+        return false;
+    a->trigger();
+    return true;
+}
+
+// Tools > Quad Maker in the main window; the Quad Maker it opened, or null.
+inline frmQuadMake *openQuadMaker(frmMDI &mdi) {
+    if (!choose(mdi, QStringLiteral("mnuQuad")))
+        return nullptr;
+    return mdi.quadMaker();
+}
+
+// The Quad Maker's Options, then unit's "Define Faces": the face dialog shown, or null.
+inline FaceDialog *openFaceDialog(const frmMDI &mdi, int unit) {
+    if (!choose(mdi, QStringLiteral("mnuoptions")) || !frmGenOpts::existing())
+        return nullptr;
+    optionsprobe::click(frmGenOpts::existing(),
+                        options::indexedName(QStringLiteral("FaceSet"), unit - 1));
+    FaceDialog *dialog = options::existingFaceDialog(unit);
+    return dialog && dialog->isVisible() ? dialog : nullptr;
+}
+
+// Clicks into a text box and pastes the clipboard with Ctrl+V.
+inline void pasteInto(QLineEdit *box) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Clicks into a text box, selects what it holds and types text over it.
+inline void typeInto(QLineEdit *box, const QString &text) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+}
+
+inline QStringList scriptLines(const QString &script) {
+    return script.split(QStringLiteral("\r\n"));
+}
+
+// The prototype block named name: from its ProtoBegin line to the empty line after its ProtoEnd
+// line; empty when the script has no such block.
+inline QStringList protoBlock(const QString &script, const QString &name) {
+    const QStringList lines = scriptLines(script);
+    const qsizetype begin = lines.indexOf(QStringLiteral("ProtoBegin ") + name);
+    if (begin < 0)
+        return {};
+    for (qsizetype i = begin + 1; i + 1 < lines.size(); ++i) {
+        if (lines[i].startsWith(QStringLiteral("ProtoEnd")))
+            return lines.mid(begin, i - begin + 2);
+    }
+    return {};
+}
+
+// The instance lines of the clump.
+inline QStringList instanceLines(const QString &script) {
+    const QStringList lines = scriptLines(script);
+    const qsizetype begin = lines.indexOf(QStringLiteral("Clumpbegin"));
+    const qsizetype end = lines.indexOf(QStringLiteral("Clumpend"));
+    return begin < 0 || end < begin ? QStringList() : lines.mid(begin + 1, end - begin - 1);
+}
+
+// The line before the first line equal to line, or "(none)".
+inline QString lineBefore(const QStringList &lines, const QString &line) {
+    const qsizetype at = lines.indexOf(line);
+    return at > 0 ? lines[at - 1] : QStringLiteral("(none)");
+}
+
+// A test's cleanup: every window closed, the option dialogs destroyed, none left.
+inline bool closeEverything() {
+    options::resetDialogsForTest();
+    return toolwindowtest::closeAllWindows();
+}
+
+} // namespace integration

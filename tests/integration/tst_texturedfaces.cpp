@@ -1,0 +1,110 @@
+#include "integrationtest.h"
+
+#include "options/frmchgbu1.h"
+#include "platform/fonts.h"
+#include "platform/textbox.h"
+#include "shell/modalanswers.h"
+#include "support/testsupport.h"
+
+#include <QTest>
+
+// Unit 1's faces set in its face dialog, reached from the main window as a user reaches it, and
+// what Generate then writes.
+class tst_TexturedFaces : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        m_settings = testsupport::isolateSettings();
+        platform::installFontSubstitutions();
+    }
+
+    void cleanup() { QVERIFY(integration::closeEverything()); }
+
+    // Back textured with a name, Left textured with none: the Left face takes the Back face's
+    // name, and the Right face after them switches texturing off and takes the last color again.
+    void namedTextureCarriesToTheNextTexturedFace() {
+        ModalAnswers answers;
+        frmMDI mdi;
+        mdi.show();
+        frmQuadMake *quad = integration::openQuadMaker(mdi);
+        QVERIFY(quad);
+        FaceDialog *faces = integration::openFaceDialog(mdi, 1);
+        QVERIFY(faces);
+        QCOMPARE(faces->objectName(), QStringLiteral("frmChgBU1"));
+
+        optionsprobe::click(faces, QStringLiteral("Check3(1)")); // Back: "Use Texture"
+        QVERIFY(faces->NewTexture[1]->isEnabled());
+        integration::typeInto(faces->NewTexture[1], QStringLiteral("brick.bmp"));
+        optionsprobe::click(faces, QStringLiteral("Check3(2)")); // Left: "Use Texture"
+        QCOMPARE(faces->NewTexture[2]->text(), QString());
+        testsupport::saveScreenshot(faces, QStringLiteral("integration-unit1-textured-faces"));
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QVERIFY(integration::choose(mdi, QStringLiteral("mnugener")));
+        QCOMPARE(answers.unexpected, 0);
+
+        const QString script = quad->cview->text();
+        QCOMPARE(QGuiApplication::clipboard()->text(), script);
+        const QString B = QStringLiteral("     "); // five blanks
+        // Front, Back, Left, Right, Top, Bottom of the unit cube; the Back and Left faces' corners
+        // carry their texture coordinates.
+        const QStringList expected = {
+            QStringLiteral("ProtoBegin Buildingunit1"),
+            B + "Vertex -0.050 0.100 0.050 ",
+            B + "Vertex -0.050 0.000 0.050 ",
+            B + "Vertex 0.050 0.000 0.050 ",
+            B + "Vertex 0.050 0.100 0.050 ",
+            B + "Vertex -0.050 0.000 -0.050 UV 1.0 1.0",
+            B + "Vertex -0.050 0.100 -0.050 UV 1.0 0",
+            B + "Vertex 0.050 0.100 -0.050 UV 0.0 0 ",
+            B + "Vertex 0.050 0.000 -0.050 UV 0 1.0",
+            B + "Vertex -0.050 0.100 -0.050 UV 0.0 0 ",
+            B + "Vertex -0.050 0.000 -0.050 UV 0 1.0",
+            B + "Vertex -0.050 0.000 0.050 UV 1.0 1.0",
+            B + "Vertex -0.050 0.100 0.050 UV 1.0 0",
+            B + "Vertex 0.050 0.100 0.050 ",
+            B + "Vertex 0.050 0.000 0.050 ",
+            B + "Vertex 0.050 0.000 -0.050 ",
+            B + "Vertex 0.050 0.100 -0.050 ",
+            B + "Vertex -0.050 0.100 -0.050 ",
+            B + "Vertex -0.050 0.100 0.050 ",
+            B + "Vertex 0.050 0.100 0.050 ",
+            B + "Vertex 0.050 0.100 -0.050 ",
+            B + "Vertex 0.050 0.000 -0.050 ",
+            B + "Vertex 0.050 0.000 0.050 ",
+            B + "Vertex -0.050 0.000 0.050 ",
+            B + "Vertex -0.050 0.000 -0.050 ",
+            QString(),
+            QStringLiteral("Color 1.0000 1.0000 0.0000"),
+            B + "Quad 1 2 3 4",
+            B + "Texture brick.bmp",
+            B + "Quad 5 6 7 8",
+            B + "Texture brick.bmp",
+            B + "Quad 9 10 11 12",
+            B + "Texture Null",
+            B + "Color 1.0000 1.0000 0.0000",
+            B + "Quad 13 14 15 16",
+            B + "Quad 17 18 19 20",
+            B + "Quad 21 22 23 24",
+            QStringLiteral("ProtoEnd      # Buildingunit1"),
+            QString(),
+        };
+        QCOMPARE(integration::protoBlock(script, QStringLiteral("Buildingunit1")), expected);
+        QCOMPARE(integration::instanceLines(script),
+                 QStringList{QStringLiteral("   ProtoInstance Buildingunit1")});
+        // The block follows the header directly: nothing else was generated.
+        QCOMPARE(integration::scriptLines(script).indexOf(expected.first()), 15);
+
+        // The dialog keeps what the user set; generating again gives the same script.
+        QCOMPARE(faces->NewTexture[1]->text(), QStringLiteral("brick.bmp"));
+        QVERIFY(integration::choose(mdi, QStringLiteral("mnugener")));
+        QCOMPARE(quad->cview->text(), script);
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_settings;
+};
+
+QTEST_MAIN(tst_TexturedFaces)
+#include "tst_texturedfaces.moc"
