@@ -5,7 +5,10 @@
 #include "options/facedialog.h"
 #include "options/frmgenopts.h"
 #include "options/optionsprobe.h"
+#include "platform/scrollbar.h"
 #include "quadmaker/frmquadmake.h"
+#include "quadmaker/quadmakerprobe.h"
+#include "quadmaker/tabcontrol.h"
 #include "shell/frmmdi.h"
 #include "tools/toolwindowtest.h"
 
@@ -15,6 +18,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
+#include <QTabBar>
 #include <QTest>
 
 // What the tests across areas share: the main window's menu bar as the user reaches it, the
@@ -48,6 +53,19 @@ inline frmQuadMake *openQuadMaker(frmMDI &mdi) {
     if (!choose(mdi, QStringLiteral("mnuQuad")))
         return nullptr;
     return mdi.quadMaker();
+}
+
+// Moves bar k (1 to 8) of an axis of a unit as the user does: selects the unit's tab and its
+// axis tab, then clicks into the bar's trough (one large change).
+inline void moveBar(frmQuadMake &quad, int unit, model::Axis axis, int k) {
+    probe::clickUnitTab(quad, unit);
+    QTabBar *axes = quad.unitTabControl(unit)->tabBar();
+    QTest::mouseClick(axes, Qt::LeftButton, {}, axes->tabRect(int(axis)).center());
+    platform::ScrollBar *bar = quad.bar(axis, k, unit - 1);
+    QVERIFY(bar->isVisible());
+    const int before = bar->barValue();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, probe::barPart(bar, QStyle::SC_ScrollBarAddPage));
+    QVERIFY(bar->barValue() != before);
 }
 
 // The Quad Maker's Options, then unit's "Define Faces": the face dialog shown, or null.

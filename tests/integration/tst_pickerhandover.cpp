@@ -1,0 +1,196 @@
+#include "integrationtest.h"
+
+#include "platform/fonts.h"
+#include "platform/scrollbar.h"
+#include "platform/textbox.h"
+#include "shell/modalanswers.h"
+#include "shell/tools/dirlist.h"
+#include "shell/tools/filelist.h"
+#include "support/testsupport.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The pickers opened from a face dialog hand their result over through the clipboard: the user
+// copies it, pastes it into the face's box, and Generate writes it into the face's block.
+class tst_PickerHandover : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_settings;
+    QTemporaryDir m_textures;
+
+    // The one shown tool window of that name, or null.
+    static QWidget *shownTool(const QString &name) {
+        const QList<QWidget *> found = toolwindowtest::visibleNamed(name);
+        return found.size() == 1 ? found.first() : nullptr;
+    }
+
+    // Clicks a bar's upper arrow until the bar holds value.
+    static void clickUpTo(platform::ScrollBar *bar, int value) {
+        for (int i = 0; i < 20 && bar->barValue() != value; ++i)
+            QTest::mouseClick(bar, Qt::LeftButton, {},
+                              probe::barPart(bar, QStyle::SC_ScrollBarSubLine));
+        QCOMPARE(bar->barValue(), value);
+    }
+
+    // The unit's face dialog, opened from the Generator Options; units 2 to 10 are switched on
+    // first the way a user does it, by moving them.
+    static FaceDialog *facesOf(const frmMDI &mdi, frmQuadMake &quad, int unit) {
+        if (unit > 1)
+            integration::moveBar(quad, unit, model::Axis::x, 1);
+        return integration::openFaceDialog(mdi, unit);
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        m_settings = testsupport::isolateSettings();
+        platform::installFontSubstitutions();
+        QVERIFY(m_textures.isValid());
+        const QList<std::pair<const char *, QColor>> pictures = {
+            {"stone3.bmp", QColor(128, 128, 128)},
+            {"BRICK.BMP", QColor(160, 40, 30)},
+            {"old wall.bmp", QColor(90, 70, 50)}};
+        for (const auto &[name, colour] : pictures) {
+            QImage picture(16, 16, QImage::Format_RGB32);
+            picture.fill(colour);
+            QVERIFY(picture.save(m_textures.filePath(QString::fromLatin1(name)), "BMP"));
+        }
+        QFile notes(m_textures.filePath(QStringLiteral("notes.txt")));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+    }
+
+    void cleanup() { QVERIFY(integration::closeEverything()); }
+
+    void colorFromThePicker_data() {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("face");
+        QTest::addColumn<QStringList>("enableClicks"); // what makes the face's color box usable
+        QTest::addColumn<QString>("quadLine");
+
+        // Unit 1's color boxes start ticked but their text boxes disabled: unticking and ticking
+        // again enables the Right face's.
+        QTest::newRow("unit 1, Right face")
+            << 1 << 3 << QStringList{"Check2(3)", "Check2(3)"} << "     Quad 13 14 15 16";
+        QTest::newRow("unit 3, Top face")
+            << 3 << 4 << QStringList{"Check2(4)"} << "    Quad 17 18 19 20";
+        QTest::newRow("unit 10, Front face")
+            << 10 << 0 << QStringList{"Check2(0)"} << "    Quad 1 2 3 4";
+    }
+
+    void colorFromThePicker() {
+        QFETCH(int, unit);
+        QFETCH(int, face);
+        QFETCH(QStringList, enableClicks);
+        QFETCH(QString, quadLine);
+
+        ModalAnswers answers;
+        frmMDI mdi;
+        mdi.show();
+        frmQuadMake *quad = integration::openQuadMaker(mdi);
+        QVERIFY(quad);
+        FaceDialog *faces = facesOf(mdi, *quad, unit);
+        QVERIFY(faces);
+        optionsprobe::clickAll(faces, enableClicks);
+        QLineEdit *colorBox = faces->NewColor.at(std::size_t(face));
+        QVERIFY(colorBox->isEnabled());
+
+        optionsprobe::click(faces, QStringLiteral("Command2")); // "Pick Color"
+        QWidget *picker = shownTool(QStringLiteral("frmColorBars"));
+        QVERIFY(picker);
+        QVERIFY(!picker->isModal());
+        QVERIFY(faces->isVisible());
+
+        // Red full, green 100 of 510, blue left at 0.
+        clickUpTo(picker->findChild<platform::ScrollBar *>(QStringLiteral("VSbRed")), 510);
+        clickUpTo(picker->findChild<platform::ScrollBar *>(QStringLiteral("VSbGreen")), 100);
+        const QString colorLine = QStringLiteral("Color 1.000000 0.196078 0.000000");
+        QCOMPARE(picker->findChild<QLineEdit *>(QStringLiteral("Text4"))->text(), colorLine);
+        optionsprobe::click(picker, QStringLiteral("Command5")); // "Copy to Clipboard"
+        QCOMPARE(QGuiApplication::clipboard()->text(), colorLine);
+
+        integration::pasteInto(colorBox);
+        QCOMPARE(colorBox->text(), colorLine);
+
+        QVERIFY(integration::choose(mdi, QStringLiteral("mnugener")));
+        QCOMPARE(answers.unexpected, 0);
+        const QString script = quad->cview->text();
+        QCOMPARE(QGuiApplication::clipboard()->text(), script);
+        const QStringList block =
+            integration::protoBlock(script, QStringLiteral("Buildingunit%1").arg(unit));
+        QVERIFY(!block.isEmpty());
+        QCOMPARE(integration::lineBefore(block, quadLine), QStringLiteral("     ") + colorLine);
+        // No other face and no other unit took the color.
+        QCOMPARE(script.count(colorLine), 1);
+    }
+
+    void textureFromThePicker_data() {
+        QTest::addColumn<int>("face");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("quadLine");
+
+        QTest::newRow("Front face") << 0 << "stone3.bmp"
+                                    << "     Quad 1 2 3 4";
+        QTest::newRow("Top face, capitals") << 4 << "BRICK.BMP"
+                                            << "     Quad 17 18 19 20";
+        QTest::newRow("Bottom face, name with a blank") << 5 << "old wall.bmp"
+                                                        << "     Quad 21 22 23 24";
+    }
+
+    void textureFromThePicker() {
+        QFETCH(int, face);
+        QFETCH(QString, file);
+        QFETCH(QString, quadLine);
+
+        ModalAnswers answers;
+        frmMDI mdi;
+        mdi.show();
+        frmQuadMake *quad = integration::openQuadMaker(mdi);
+        QVERIFY(quad);
+        FaceDialog *faces = integration::openFaceDialog(mdi, 1);
+        QVERIFY(faces);
+        optionsprobe::click(faces, QStringLiteral("Check3(%1)").arg(face)); // "Use Texture"
+        QLineEdit *textureBox = faces->NewTexture.at(std::size_t(face));
+        QVERIFY(textureBox->isEnabled());
+
+        optionsprobe::click(faces, QStringLiteral("Command3")); // "Pick Texture"
+        QWidget *picker = shownTool(QStringLiteral("frmtexture"));
+        QVERIFY(picker);
+        QVERIFY(!picker->isModal());
+        QVERIFY(faces->isVisible());
+
+        picker->findChild<tools::DirList *>(QStringLiteral("Dir1"))->setPath(m_textures.path());
+        auto *files = picker->findChild<tools::FileList *>(QStringLiteral("File1"));
+        const QList<QListWidgetItem *> found = files->findItems(file, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                          files->visualItemRect(found.first()).center());
+        QCOMPARE(picker->findChild<QLabel *>(QStringLiteral("Label2"))->text(), file);
+        optionsprobe::click(picker, QStringLiteral("Command1")); // "Copy to Clipboard"
+        QCOMPARE(QGuiApplication::clipboard()->text(), file);
+
+        integration::pasteInto(textureBox);
+        QCOMPARE(textureBox->text(), file);
+
+        QVERIFY(integration::choose(mdi, QStringLiteral("mnugener")));
+        QCOMPARE(answers.unexpected, 0);
+        const QString script = quad->cview->text();
+        QCOMPARE(QGuiApplication::clipboard()->text(), script);
+        const QStringList block = integration::protoBlock(script, QStringLiteral("Buildingunit1"));
+        QVERIFY(!block.isEmpty());
+        QCOMPARE(integration::lineBefore(block, quadLine), QStringLiteral("     Texture ") + file);
+        QCOMPARE(script.count(QStringLiteral("Texture ") + file), 1);
+        // The face's four corners, and only they, carry texture coordinates.
+        for (int line = 1; line <= 24; ++line) {
+            const bool ofTheFace = (line - 1) / 4 == face;
+            QVERIFY2(block.at(line).contains(QStringLiteral(" UV ")) == ofTheFace,
+                     qPrintable(block.at(line)));
+        }
+    }
+};
+
+QTEST_MAIN(tst_PickerHandover)
+#include "tst_pickerhandover.moc"
