@@ -6,10 +6,12 @@
 #include "options/frmgenopts.h"
 #include "options/optionsprobe.h"
 #include "platform/scrollbar.h"
+#include "platform/textbox.h"
 #include "quadmaker/frmquadmake.h"
 #include "quadmaker/quadmakerprobe.h"
 #include "quadmaker/tabcontrol.h"
 #include "shell/frmmdi.h"
+#include "shell/modalanswers.h"
 #include "tools/toolwindowtest.h"
 
 #include <QAction>
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStyle>
 #include <QTabBar>
 #include <QTest>
@@ -122,6 +125,41 @@ inline QString lineBefore(const QStringList &lines, const QString &line) {
     const qsizetype at = lines.indexOf(line);
     return at > 0 ? lines[at - 1] : QStringLiteral("(none)");
 }
+
+// The program as a test drives it: the main window shown, the Quad Maker opened from its Tools
+// menu, and any message box answered (and counted as unexpected).
+class Session {
+public:
+    Session() {
+        mdi.show();
+        quad = openQuadMaker(mdi);
+    }
+
+    // Generate from the Quad Maker's menu: the script now in the code view, or "" when the menu
+    // entry is missing or the clipboard did not receive the same text.
+    QString generate() {
+        if (!quad || !choose(mdi, QStringLiteral("mnugener")))
+            return {};
+        const QString script = quad->cview->text();
+        return QGuiApplication::clipboard()->text() == script ? script : QString();
+    }
+
+    // Copies text with the copy button of a picker, then pastes it into box; true when the
+    // clipboard and then the box hold exactly that text.
+    static bool copyAndPaste(QWidget *picker, const QString &copyButton, const QString &text,
+                             QLineEdit *box) {
+        QGuiApplication::clipboard()->clear();
+        optionsprobe::click(picker, copyButton);
+        if (QGuiApplication::clipboard()->text() != text)
+            return false;
+        pasteInto(box);
+        return box->text() == text;
+    }
+
+    ModalAnswers answers;
+    frmMDI mdi;
+    QPointer<frmQuadMake> quad;
+};
 
 // A test's cleanup: every window closed, the option dialogs destroyed, none left.
 inline bool closeEverything() {

@@ -3,7 +3,6 @@
 #include "platform/fonts.h"
 #include "platform/scrollbar.h"
 #include "platform/textbox.h"
-#include "shell/modalanswers.h"
 #include "shell/tools/dirlist.h"
 #include "shell/tools/filelist.h"
 #include "support/testsupport.h"
@@ -87,12 +86,9 @@ private Q_SLOTS:
         QFETCH(QStringList, enableClicks);
         QFETCH(QString, quadLine);
 
-        ModalAnswers answers;
-        frmMDI mdi;
-        mdi.show();
-        frmQuadMake *quad = integration::openQuadMaker(mdi);
-        QVERIFY(quad);
-        FaceDialog *faces = facesOf(mdi, *quad, unit);
+        integration::Session session;
+        QVERIFY(session.quad);
+        FaceDialog *faces = facesOf(session.mdi, *session.quad, unit);
         QVERIFY(faces);
         optionsprobe::clickAll(faces, enableClicks);
         QLineEdit *colorBox = faces->NewColor.at(std::size_t(face));
@@ -109,16 +105,12 @@ private Q_SLOTS:
         clickUpTo(picker->findChild<platform::ScrollBar *>(QStringLiteral("VSbGreen")), 100);
         const QString colorLine = QStringLiteral("Color 1.000000 0.196078 0.000000");
         QCOMPARE(picker->findChild<QLineEdit *>(QStringLiteral("Text4"))->text(), colorLine);
-        optionsprobe::click(picker, QStringLiteral("Command5")); // "Copy to Clipboard"
-        QCOMPARE(QGuiApplication::clipboard()->text(), colorLine);
+        // "Copy to Clipboard", then Ctrl+V in the face's box.
+        QVERIFY(session.copyAndPaste(picker, QStringLiteral("Command5"), colorLine, colorBox));
 
-        integration::pasteInto(colorBox);
-        QCOMPARE(colorBox->text(), colorLine);
-
-        QVERIFY(integration::choose(mdi, QStringLiteral("mnugener")));
-        QCOMPARE(answers.unexpected, 0);
-        const QString script = quad->cview->text();
-        QCOMPARE(QGuiApplication::clipboard()->text(), script);
+        const QString script = session.generate();
+        QVERIFY(!script.isEmpty());
+        QCOMPARE(session.answers.unexpected, 0);
         const QStringList block =
             integration::protoBlock(script, QStringLiteral("Buildingunit%1").arg(unit));
         QVERIFY(!block.isEmpty());
@@ -145,12 +137,9 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(QString, quadLine);
 
-        ModalAnswers answers;
-        frmMDI mdi;
-        mdi.show();
-        frmQuadMake *quad = integration::openQuadMaker(mdi);
-        QVERIFY(quad);
-        FaceDialog *faces = integration::openFaceDialog(mdi, 1);
+        integration::Session session;
+        QVERIFY(session.quad);
+        FaceDialog *faces = integration::openFaceDialog(session.mdi, 1);
         QVERIFY(faces);
         optionsprobe::click(faces, QStringLiteral("Check3(%1)").arg(face)); // "Use Texture"
         QLineEdit *textureBox = faces->NewTexture.at(std::size_t(face));
@@ -169,16 +158,12 @@ private Q_SLOTS:
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
                           files->visualItemRect(found.first()).center());
         QCOMPARE(picker->findChild<QLabel *>(QStringLiteral("Label2"))->text(), file);
-        optionsprobe::click(picker, QStringLiteral("Command1")); // "Copy to Clipboard"
-        QCOMPARE(QGuiApplication::clipboard()->text(), file);
+        // "C&opy to Clipboard", then Ctrl+V in the face's box.
+        QVERIFY(session.copyAndPaste(picker, QStringLiteral("Command1"), file, textureBox));
 
-        integration::pasteInto(textureBox);
-        QCOMPARE(textureBox->text(), file);
-
-        QVERIFY(integration::choose(mdi, QStringLiteral("mnugener")));
-        QCOMPARE(answers.unexpected, 0);
-        const QString script = quad->cview->text();
-        QCOMPARE(QGuiApplication::clipboard()->text(), script);
+        const QString script = session.generate();
+        QVERIFY(!script.isEmpty());
+        QCOMPARE(session.answers.unexpected, 0);
         const QStringList block = integration::protoBlock(script, QStringLiteral("Buildingunit1"));
         QVERIFY(!block.isEmpty());
         QCOMPARE(integration::lineBefore(block, quadLine), QStringLiteral("     Texture ") + file);

@@ -3,7 +3,6 @@
 #include "options/frmchgbu1.h"
 #include "platform/fonts.h"
 #include "platform/textbox.h"
-#include "shell/modalanswers.h"
 #include "support/testsupport.h"
 
 #include <QTest>
@@ -24,12 +23,9 @@ private Q_SLOTS:
     // Back textured with a name, Left textured with none: the Left face takes the Back face's
     // name, and the Right face after them switches texturing off and takes the last color again.
     void namedTextureCarriesToTheNextTexturedFace() {
-        ModalAnswers answers;
-        frmMDI mdi;
-        mdi.show();
-        frmQuadMake *quad = integration::openQuadMaker(mdi);
-        QVERIFY(quad);
-        FaceDialog *faces = integration::openFaceDialog(mdi, 1);
+        integration::Session session;
+        QVERIFY(session.quad);
+        FaceDialog *faces = integration::openFaceDialog(session.mdi, 1);
         QVERIFY(faces);
         QCOMPARE(faces->objectName(), QStringLiteral("frmChgBU1"));
 
@@ -41,11 +37,9 @@ private Q_SLOTS:
         testsupport::saveScreenshot(faces, QStringLiteral("integration-unit1-textured-faces"));
 
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        QVERIFY(integration::choose(mdi, QStringLiteral("mnugener")));
-        QCOMPARE(answers.unexpected, 0);
-
-        const QString script = quad->cview->text();
-        QCOMPARE(QGuiApplication::clipboard()->text(), script);
+        const QString script = session.generate();
+        QVERIFY(!script.isEmpty());
+        QCOMPARE(session.answers.unexpected, 0);
         const QString B = QStringLiteral("     "); // five blanks
         // Front, Back, Left, Right, Top, Bottom of the unit cube; the Back and Left faces' corners
         // carry their texture coordinates.
@@ -98,8 +92,7 @@ private Q_SLOTS:
 
         // The dialog keeps what the user set; generating again gives the same script.
         QCOMPARE(faces->NewTexture[1]->text(), QStringLiteral("brick.bmp"));
-        QVERIFY(integration::choose(mdi, QStringLiteral("mnugener")));
-        QCOMPARE(quad->cview->text(), script);
+        QCOMPARE(session.generate(), script);
     }
 
 private:
