@@ -67,7 +67,11 @@ inline void moveBar(frmQuadMake &quad, int unit, model::Axis axis, int k) {
     platform::ScrollBar *bar = quad.bar(axis, k, unit - 1);
     QVERIFY(bar->isVisible());
     const int before = bar->barValue();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, probe::barPart(bar, QStyle::SC_ScrollBarAddPage));
+    // A bar standing at one end has room only on the other side of its thumb.
+    for (QStyle::SubControl trough : {QStyle::SC_ScrollBarAddPage, QStyle::SC_ScrollBarSubPage}) {
+        if (bar->barValue() == before)
+            QTest::mouseClick(bar, Qt::LeftButton, {}, probe::barPart(bar, trough));
+    }
     QVERIFY(bar->barValue() != before);
 }
 
