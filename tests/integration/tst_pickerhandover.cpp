@@ -105,6 +105,7 @@ private Q_SLOTS:
         clickUpTo(picker->findChild<platform::ScrollBar *>(QStringLiteral("VSbGreen")), 100);
         const QString colorLine = QStringLiteral("Color 1.000000 0.196078 0.000000");
         QCOMPARE(picker->findChild<QLineEdit *>(QStringLiteral("Text4"))->text(), colorLine);
+        testsupport::saveScreenshot(picker, QStringLiteral("integration-color-chosen"));
         // "Copy to Clipboard", then Ctrl+V in the face's box.
         QVERIFY(session.copyAndPaste(picker, QStringLiteral("Command5"), colorLine, colorBox));
 
@@ -158,6 +159,7 @@ private Q_SLOTS:
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
                           files->visualItemRect(found.first()).center());
         QCOMPARE(picker->findChild<QLabel *>(QStringLiteral("Label2"))->text(), file);
+        testsupport::saveScreenshot(picker, QStringLiteral("integration-texture-chosen"));
         // "C&opy to Clipboard", then Ctrl+V in the face's box.
         QVERIFY(session.copyAndPaste(picker, QStringLiteral("Command1"), file, textureBox));
 

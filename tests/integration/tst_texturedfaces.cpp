@@ -3,6 +3,7 @@
 #include "options/frmchgbu1.h"
 #include "platform/fonts.h"
 #include "platform/textbox.h"
+#include "quadmaker/commandbutton.h"
 #include "support/testsupport.h"
 
 #include <QTest>
@@ -93,6 +94,8 @@ private Q_SLOTS:
         // The dialog keeps what the user set; generating again gives the same script.
         QCOMPARE(faces->NewTexture[1]->text(), QStringLiteral("brick.bmp"));
         QCOMPARE(session.generate(), script);
+        session.quad->Command21->click(); // "Show Code"
+        testsupport::saveScreenshot(&session.mdi, QStringLiteral("integration-unit1-code"));
     }
 
 private:
