@@ -85,9 +85,10 @@ inline FaceDialog *openFaceDialog(const frmMDI &mdi, int unit) {
     return dialog && dialog->isVisible() ? dialog : nullptr;
 }
 
-// Clicks into a text box and pastes the clipboard with Ctrl+V.
+// Clicks into a text box, selects what it holds and pastes the clipboard over it with Ctrl+V.
 inline void pasteInto(QLineEdit *box) {
     QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 

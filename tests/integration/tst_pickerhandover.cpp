@@ -36,6 +36,24 @@ private:
         QCOMPARE(bar->barValue(), value);
     }
 
+    // Red full, green 100 of 510, blue left at 0, with the picker's bars; the picker's color line.
+    static QString chooseColor(QWidget *picker) {
+        clickUpTo(picker->findChild<platform::ScrollBar *>(QStringLiteral("VSbRed")), 510);
+        clickUpTo(picker->findChild<platform::ScrollBar *>(QStringLiteral("VSbGreen")), 100);
+        return picker->findChild<QLineEdit *>(QStringLiteral("Text4"))->text();
+    }
+
+    // Shows the folder of the fixture pictures in the texture picker and clicks the file there.
+    void chooseTexture(QWidget *picker, const QString &file) {
+        picker->findChild<tools::DirList *>(QStringLiteral("Dir1"))->setPath(m_textures.path());
+        auto *files = picker->findChild<tools::FileList *>(QStringLiteral("File1"));
+        const QList<QListWidgetItem *> found = files->findItems(file, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                          files->visualItemRect(found.first()).center());
+        QCOMPARE(picker->findChild<QLabel *>(QStringLiteral("Label2"))->text(), file);
+    }
+
     // The unit's face dialog, opened from the Generator Options; units 2 to 10 are switched on
     // first the way a user does it, by moving them.
     static FaceDialog *facesOf(const frmMDI &mdi, frmQuadMake &quad, int unit) {
@@ -100,12 +118,13 @@ private Q_SLOTS:
         QVERIFY(!picker->isModal());
         QVERIFY(faces->isVisible());
 
-        // Red full, green 100 of 510, blue left at 0.
-        clickUpTo(picker->findChild<platform::ScrollBar *>(QStringLiteral("VSbRed")), 510);
-        clickUpTo(picker->findChild<platform::ScrollBar *>(QStringLiteral("VSbGreen")), 100);
-        const QString colorLine = QStringLiteral("Color 1.000000 0.196078 0.000000");
-        QCOMPARE(picker->findChild<QLineEdit *>(QStringLiteral("Text4"))->text(), colorLine);
+        const QString colorLine = chooseColor(picker);
+        QCOMPARE(colorLine, QStringLiteral("Color 1.000000 0.196078 0.000000"));
         testsupport::saveScreenshot(picker, QStringLiteral("integration-color-chosen"));
+        // Pick Color again brings the same picker forward with its colour.
+        optionsprobe::click(faces, QStringLiteral("Command2"));
+        QCOMPARE(shownTool(QStringLiteral("frmColorBars")), picker);
+        QCOMPARE(picker->findChild<QLineEdit *>(QStringLiteral("Text4"))->text(), colorLine);
         // "Copy to Clipboard", then Ctrl+V in the face's box.
         QVERIFY(session.copyAndPaste(picker, QStringLiteral("Command5"), colorLine, colorBox));
 
@@ -152,13 +171,7 @@ private Q_SLOTS:
         QVERIFY(!picker->isModal());
         QVERIFY(faces->isVisible());
 
-        picker->findChild<tools::DirList *>(QStringLiteral("Dir1"))->setPath(m_textures.path());
-        auto *files = picker->findChild<tools::FileList *>(QStringLiteral("File1"));
-        const QList<QListWidgetItem *> found = files->findItems(file, Qt::MatchExactly);
-        QCOMPARE(found.size(), 1);
-        QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
-                          files->visualItemRect(found.first()).center());
-        QCOMPARE(picker->findChild<QLabel *>(QStringLiteral("Label2"))->text(), file);
+        chooseTexture(picker, file);
         testsupport::saveScreenshot(picker, QStringLiteral("integration-texture-chosen"));
         // "C&opy to Clipboard", then Ctrl+V in the face's box.
         QVERIFY(session.copyAndPaste(picker, QStringLiteral("Command1"), file, textureBox));
@@ -176,6 +189,64 @@ private Q_SLOTS:
             QVERIFY2(block.at(line).contains(QStringLiteral(" UV ")) == ofTheFace,
                      qPrintable(block.at(line)));
         }
+    }
+
+    // The color picker's color pasted into "Outer Base Color": the
+    // header, unit 1's Front face and a box unit's base color all take it.
+    void baseColorFromThePicker() {
+        integration::Session session;
+        QVERIFY(session.quad);
+        integration::moveBar(*session.quad, 3, model::Axis::x, 1);
+        FaceDialog *faces = integration::openFaceDialog(session.mdi, 1);
+        QVERIFY(faces);
+        frmGenOpts *opts = frmGenOpts::existing();
+
+        optionsprobe::click(faces, QStringLiteral("Command2")); // "Pick Color"
+        QWidget *picker = shownTool(QStringLiteral("frmColorBars"));
+        QVERIFY(picker);
+        const QString colorLine = chooseColor(picker);
+        // Pasted over the default color line the box holds.
+        QVERIFY(session.copyAndPaste(picker, QStringLiteral("Command5"), colorLine,
+                                     opts->BaseColorText1));
+
+        const QString script = session.generate();
+        QVERIFY(!script.isEmpty());
+        QCOMPARE(session.answers.unexpected, 0);
+        QCOMPARE(integration::scriptLines(script).value(12), colorLine);
+        const QStringList unit1 = integration::protoBlock(script, QStringLiteral("Buildingunit1"));
+        QCOMPARE(integration::lineBefore(unit1, QStringLiteral("     Quad 1 2 3 4")), colorLine);
+        const QStringList unit3 = integration::protoBlock(script, QStringLiteral("Buildingunit3"));
+        QCOMPARE(unit3.value(26), QStringLiteral("    ") + colorLine);
+        QVERIFY(!script.contains(QStringLiteral("1.0000 1.0000 0.0000")));
+    }
+
+    // The texture picker's name pasted into "Outer Base Texture":
+    // a textured face of unit 1 whose own name is blank takes it.
+    void baseTextureFromThePicker() {
+        integration::Session session;
+        QVERIFY(session.quad);
+        FaceDialog *faces = integration::openFaceDialog(session.mdi, 1);
+        QVERIFY(faces);
+        optionsprobe::click(faces, QStringLiteral("Check3(4)")); // Top: "Use Texture"
+        frmGenOpts *opts = frmGenOpts::existing();
+        optionsprobe::click(opts, QStringLiteral("BaseTextureO")); // "Outer Base Texture"
+        QVERIFY(opts->BaseTextureText1->isEnabled());
+
+        optionsprobe::click(faces, QStringLiteral("Command3")); // "Pick Texture"
+        QWidget *picker = shownTool(QStringLiteral("frmtexture"));
+        QVERIFY(picker);
+        const QString file = QStringLiteral("BRICK.BMP");
+        chooseTexture(picker, file);
+        QVERIFY(
+            session.copyAndPaste(picker, QStringLiteral("Command1"), file, opts->BaseTextureText1));
+
+        const QString script = session.generate();
+        QVERIFY(!script.isEmpty());
+        QCOMPARE(session.answers.unexpected, 0);
+        const QStringList block = integration::protoBlock(script, QStringLiteral("Buildingunit1"));
+        QCOMPARE(integration::lineBefore(block, QStringLiteral("     Quad 17 18 19 20")),
+                 QStringLiteral("     Texture ") + file);
+        QVERIFY(!script.contains(QStringLiteral("stone3")));
     }
 };
 
