@@ -87,6 +87,42 @@ private Q_SLOTS:
         QCOMPARE(vertices.count(movedLine), 3);
         QCOMPARE(vertices.count(originLine), 21);
     }
+
+    void unitSwitchedOffComesBackByItsNextMove_data() {
+        QTest::addColumn<model::Axis>("axis");
+        QTest::addColumn<bool>("switchedOn");
+        QTest::newRow("X move") << model::Axis::x << true;
+        QTest::newRow("Y move") << model::Axis::y << true;
+        QTest::newRow("Z move") << model::Axis::z << false;
+    }
+
+    // Unit 5 switched on by a move, then off by the user in the Generator Options.
+    void unitSwitchedOffComesBackByItsNextMove() {
+        QFETCH(model::Axis, axis);
+        QFETCH(bool, switchedOn);
+
+        integration::Session session;
+        QVERIFY(session.quad);
+        integration::moveBar(*session.quad, 5, model::Axis::x, 4);
+        QVERIFY(integration::choose(session.mdi, QStringLiteral("mnuoptions")));
+        frmGenOpts *opts = frmGenOpts::existing();
+        optionsprobe::click(opts, QStringLiteral("UseQuad(4)"));
+        QCOMPARE(opts->UseQuad[4]->value(), 0);
+        QVERIFY(!session.generate().contains(QStringLiteral("Buildingunit5")));
+
+        integration::moveBar(*session.quad, 5, axis, 6);
+        const QString script = session.generate();
+        QVERIFY(!script.isEmpty());
+        QCOMPARE(session.answers.unexpected, 0);
+        QCOMPARE(opts->UseQuad[4]->value(), switchedOn ? 1 : 0);
+        QCOMPARE(opts->BUName[4]->isEnabled(), switchedOn);
+        QCOMPARE(opts->FaceSet[4]->isEnabled(), switchedOn);
+        QCOMPARE(integration::instanceLines(script).contains(
+                     QStringLiteral("   ProtoInstance Buildingunit5")),
+                 switchedOn);
+        QCOMPARE(integration::protoBlock(script, QStringLiteral("Buildingunit5")).isEmpty(),
+                 !switchedOn);
+    }
 };
 
 QTEST_MAIN(tst_MovingSwitchesOn)

@@ -140,28 +140,34 @@ private Q_SLOTS:
     }
 
     void textureFromThePicker_data() {
+        QTest::addColumn<int>("unit");
         QTest::addColumn<int>("face");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("quadLine");
 
-        QTest::newRow("Front face") << 0 << "stone3.bmp"
-                                    << "     Quad 1 2 3 4";
-        QTest::newRow("Top face, capitals") << 4 << "BRICK.BMP"
-                                            << "     Quad 17 18 19 20";
-        QTest::newRow("Bottom face, name with a blank") << 5 << "old wall.bmp"
-                                                        << "     Quad 21 22 23 24";
+        QTest::newRow("unit 1, Front face") << 1 << 0 << "stone3.bmp"
+                                            << "     Quad 1 2 3 4";
+        QTest::newRow("unit 1, Top face, capitals") << 1 << 4 << "BRICK.BMP"
+                                                    << "     Quad 17 18 19 20";
+        QTest::newRow("unit 1, Bottom face, name with a blank") << 1 << 5 << "old wall.bmp"
+                                                                << "     Quad 21 22 23 24";
+        // Only unit 1's faces carry textures into the script; a box unit's texture name stays
+        // in its dialog.
+        QTest::newRow("unit 4, Top face: not written") << 4 << 4 << "BRICK.BMP"
+                                                       << "    Quad 17 18 19 20";
     }
 
     void textureFromThePicker() {
+        QFETCH(int, unit);
         QFETCH(int, face);
         QFETCH(QString, file);
         QFETCH(QString, quadLine);
 
         integration::Session session;
         QVERIFY(session.quad);
-        FaceDialog *faces = integration::openFaceDialog(session.mdi, 1);
+        FaceDialog *faces = facesOf(session.mdi, *session.quad, unit);
         QVERIFY(faces);
-        optionsprobe::click(faces, QStringLiteral("Check3(%1)").arg(face)); // "Use Texture"
+        optionsprobe::click(faces, QStringLiteral("Check3(%1)").arg(face)); // texture box
         QLineEdit *textureBox = faces->NewTexture.at(std::size_t(face));
         QVERIFY(textureBox->isEnabled());
 
@@ -179,8 +185,17 @@ private Q_SLOTS:
         const QString script = session.generate();
         QVERIFY(!script.isEmpty());
         QCOMPARE(session.answers.unexpected, 0);
-        const QStringList block = integration::protoBlock(script, QStringLiteral("Buildingunit1"));
-        QVERIFY(!block.isEmpty());
+        const QStringList block =
+            integration::protoBlock(script, QStringLiteral("Buildingunit%1").arg(unit));
+        QVERIFY(block.size() >= 35);
+        if (unit > 1) {
+            QVERIFY(!script.contains(file));
+            QVERIFY(!block.join(QLatin1Char('\n')).contains(QStringLiteral(" UV ")));
+            // The quads follow one another without an attribute line between them.
+            QVERIFY(
+                integration::lineBefore(block, quadLine).startsWith(QStringLiteral("    Quad")));
+            return;
+        }
         QCOMPARE(integration::lineBefore(block, quadLine), QStringLiteral("     Texture ") + file);
         QCOMPARE(script.count(QStringLiteral("Texture ") + file), 1);
         // The face's four corners, and only they, carry texture coordinates.
@@ -191,8 +206,8 @@ private Q_SLOTS:
         }
     }
 
-    // The color picker's color pasted into "Outer Base Color": the
-    // header, unit 1's Front face and a box unit's base color all take it.
+    // The color picker's color pasted into "Outer Base Color": the header, unit 1's Front face
+    // and a box unit's base color all take it.
     void baseColorFromThePicker() {
         integration::Session session;
         QVERIFY(session.quad);
