@@ -6,6 +6,7 @@
 #include "quadmaker/commandbutton.h"
 #include "support/testsupport.h"
 
+#include <QMessageBox>
 #include <QTest>
 
 // Unit 1's faces set in its face dialog, reached from the main window as a user reaches it, and
@@ -96,6 +97,65 @@ private Q_SLOTS:
         QCOMPARE(session.generate(), script);
         session.quad->Command21->click(); // "Show Code"
         testsupport::saveScreenshot(&session.mdi, QStringLiteral("integration-unit1-code"));
+    }
+
+    void scaleThatIsNoNumberStopsGenerate_data() {
+        QTest::addColumn<QString>("box"); // the scale box typed into
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("named"); // what the message names
+        QTest::newRow("U x holds a word") << "UVal(3)"
+                                          << "big"
+                                          << "U x";
+        QTest::newRow("V x emptied") << "VVal(3)"
+                                     << ""
+                                     << "V x";
+    }
+
+    // A scale of a textured face that gives no number: the user is told, and the code view and
+    // the clipboard keep what they held; once mended, Generate writes the scaled coordinates.
+    void scaleThatIsNoNumberStopsGenerate() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, named);
+
+        integration::Session session;
+        QVERIFY(session.quad);
+        FaceDialog *faces = integration::openFaceDialog(session.mdi, 1);
+        QVERIFY(faces);
+        optionsprobe::click(faces, QStringLiteral("Check3(3)")); // Right: "Use Texture"
+        auto *scale = faces->findChild<QLineEdit *>(box);
+        QVERIFY(scale);
+        integration::typeInto(scale, typed);
+        if (typed.isEmpty())
+            QTest::keyClick(scale, Qt::Key_Delete);
+        QCOMPARE(scale->text(), typed);
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+
+        session.answers.press(QMessageBox::Ok);
+        QVERIFY(integration::choose(session.mdi, QStringLiteral("mnugener")));
+        QCOMPARE(session.answers.pending(), 0);
+        QCOMPARE(session.answers.unexpected, 0);
+        QCOMPARE(session.answers.titles, QStringList{QStringLiteral("Zembrick")});
+        const QString message = session.answers.messages.value(0);
+        QVERIFY2(message.contains(named) && message.contains(QStringLiteral("Right")),
+                 qPrintable(message));
+        QCOMPARE(session.quad->cview->text(), QStringLiteral("text"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+
+        integration::typeInto(scale, QStringLiteral("2"));
+        const QString script = session.generate();
+        QVERIFY(!script.isEmpty());
+        QCOMPARE(session.answers.unexpected, 0);
+        const QStringList block = integration::protoBlock(script, QStringLiteral("Buildingunit1"));
+        // The Right face's corners fTr, fBr, bBr, bTr with one scale doubled.
+        const bool u = named == QStringLiteral("U x");
+        const QStringList uv = {QStringLiteral("UV 0 0 "),
+                                u ? QStringLiteral("UV 0.0 1.0") : QStringLiteral("UV 0.0 2.0"),
+                                u ? QStringLiteral("UV 2.0 1.0") : QStringLiteral("UV 1.0 2.0"),
+                                u ? QStringLiteral("UV 2.0 0") : QStringLiteral("UV 1.0 0")};
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(block.value(13 + i).endsWith(QStringLiteral(" ") + uv[i]),
+                     qPrintable(block.value(13 + i)));
     }
 
 private:
