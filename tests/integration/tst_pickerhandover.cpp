@@ -92,6 +92,9 @@ private Q_SLOTS:
         // again enables the Right face's.
         QTest::newRow("unit 1, Right face")
             << 1 << 3 << QStringList{"Check2(3)", "Check2(3)"} << "     Quad 13 14 15 16";
+        // The Front face's own color takes the place of the base color.
+        QTest::newRow("unit 1, Front face")
+            << 1 << 0 << QStringList{"Check2(0)", "Check2(0)"} << "     Quad 1 2 3 4";
         QTest::newRow("unit 3, Top face")
             << 3 << 4 << QStringList{"Check2(4)"} << "    Quad 17 18 19 20";
         QTest::newRow("unit 10, Front face")
@@ -137,6 +140,9 @@ private Q_SLOTS:
         QCOMPARE(integration::lineBefore(block, quadLine), QStringLiteral("     ") + colorLine);
         // No other face and no other unit took the color.
         QCOMPARE(script.count(colorLine), 1);
+        if (unit == 1 && face == 0)
+            QVERIFY(
+                !block.join(QLatin1Char('\n')).contains(QStringLiteral("1.0000 1.0000 0.0000")));
     }
 
     void textureFromThePicker_data() {

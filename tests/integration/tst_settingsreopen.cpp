@@ -108,6 +108,9 @@ private Q_SLOTS:
                  QStringLiteral("     Texture brick.bmp"));
         QCOMPARE(block.value(1), QStringLiteral("     Vertex -0.050 0.100 0.050 "));
         QCOMPARE(script, defaultPrototypeScript());
+        // "Define Faces" shows the same dialog, as it was left.
+        QCOMPARE(integration::openFaceDialog(session.mdi, 1), faces);
+        QCOMPARE(faces->NewTexture[1]->text(), QStringLiteral("brick.bmp"));
     }
 };
 
