@@ -94,9 +94,7 @@ void findNext(const QMdiArea *area, QWidget *messageParent) {
 }
 
 frmFind *findDialog() {
-    // A closed dialog is gone for every purpose even before its deferred deletion.
-    frmFind *dialog = dialogPointer();
-    return dialog && dialog->isVisible() ? dialog : nullptr;
+    return dialogPointer();
 }
 
 void findCommand(platform::TextBox *text1) {
@@ -106,6 +104,8 @@ void findCommand(platform::TextBox *text1) {
     if (!dialog) {
         dialog = new frmFind(area ? area->window() : nullptr);
         dialogPointer() = dialog;
+        // A closed dialog is gone for every purpose even before its deferred deletion.
+        QObject::connect(dialog, &QDialog::finished, dialog, [] { dialogPointer() = nullptr; });
     }
     dialog->setSearchArea(area);
 
@@ -132,7 +132,8 @@ void findNextCommand(platform::TextBox *text1) {
 
 void textGotFocus() {
     // Only the window order changes; the focus stays in the text the user clicked into.
-    if (frmFind *dialog = findDialog())
+    frmFind *dialog = findDialog();
+    if (dialog && dialog->isVisible())
         dialog->raise();
 }
 

@@ -167,7 +167,7 @@ private Q_SLOTS:
 
         frmFind dialog;
         dialog.show();
-        QApplication::setActiveWindow(&dialog);
+        dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         dialog.cmdcancel()->setFocus();
         QTest::keyClick(&dialog, Qt::Key(key), Qt::AltModifier);
@@ -185,7 +185,6 @@ private Q_SLOTS:
         Document *doc = main.addDocument(QStringLiteral("xyz xyz"));
         doc->mnuFind->trigger();
         frmFind *dialog = find::findDialog();
-        QApplication::setActiveWindow(dialog);
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         QTest::keyClick(dialog, Qt::Key_F, Qt::AltModifier);
         QTest::qWait(150); // a button's access key clicks it after a short delay
