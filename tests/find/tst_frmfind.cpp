@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
 
 using findtest::Document;
 
@@ -287,6 +288,20 @@ private Q_SLOTS:
         QCOMPARE(QApplication::activeWindow(), &main.window);
         QVERIFY(dialog->isVisible());
         dialog->removeEventFilter(&counter);
+    }
+
+    void matchScrolledIntoView() {
+        findtest::MainWindow main;
+        QString text;
+        for (int line = 0; line < 200; ++line)
+            text += QStringLiteral("line %1\r\n").arg(line);
+        Document *doc = main.addDocument(text + QStringLiteral("needle"));
+        doc->mnuFind->trigger();
+        QTest::keyClicks(find::findDialog()->Text1(), QStringLiteral("needle"));
+        QTest::mouseClick(find::findDialog()->cmdFind(), Qt::LeftButton);
+        QCOMPARE(doc->text1->selText(), QStringLiteral("needle"));
+        QVERIFY(doc->text1->cursorRect().bottom() <= doc->text1->viewport()->height());
+        QVERIFY(doc->text1->verticalScrollBar()->value() > 0);
     }
 
     void closesWithTheMainWindow() {
