@@ -1,13 +1,8 @@
-#include "platform/fonts.h"
-#include "shell/frmmdi.h"
+#include "shell/app.h"
 
 #include <QApplication>
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    platform::installFontSubstitutions();
-    frmMDI mainWindow;
-    mainWindow.showMaximized();
-    return app.exec();
+    return shell::run();
 }

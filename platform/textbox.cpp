@@ -1,48 +1,82 @@
 #include "platform/textbox.h"
 
+#include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 namespace platform {
 
-TextBox::TextBox(QWidget *parent)
-    : QPlainTextEdit(parent)
-{
-}
+namespace {
 
-QString TextBox::plain() const
-{
-    // toRawText keeps non-breaking spaces, which toPlainText would turn into blanks.
-    QString t = document()->toRawText();
-    t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    t.replace(QChar::LineSeparator, QLatin1Char('\n'));
+QString normalisedLineEnds(const QString &text) {
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return t;
 }
 
-QString TextBox::text() const
-{
+} // namespace
+
+TextBox::TextBox(QWidget *parent)
+    : QPlainTextEdit(parent) {
+    connect(document(), &QTextDocument::contentsChange, this, &TextBox::trackLineEnds);
+}
+
+void TextBox::trackLineEnds(int position, int charsRemoved, int charsAdded) {
+    if (charsRemoved == 0 && charsAdded == 0)
+        return;
+    // The blocks that start inside the inserted range follow new line ends; the block count tells
+    // how many of the old line ends in the removed range went away.
+    const QTextBlock first = document()->findBlock(position);
+    const int at = qMax(0, first.blockNumber());
+    int inserted = 0;
+    for (QTextBlock b = first.next(); b.isValid() && b.position() <= position + charsAdded;
+         b = b.next())
+        ++inserted;
+    const int growth = document()->blockCount() - 1 - int(m_lineEnds.size());
+    const int removed = qBound(0, inserted - growth, int(m_lineEnds.size()) - at);
+    m_lineEnds.remove(at, removed);
+    m_lineEnds.insert(at, inserted, LineEnd::CrLf);
+    // Never let the record drift from the document, whatever Qt reported.
+    m_lineEnds.resize(document()->blockCount() - 1, LineEnd::CrLf);
+}
+
+QString TextBox::plain() const {
+    // toRawText keeps non-breaking spaces, which toPlainText would turn into blanks.
+    QString t = document()->toRawText();
+    t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return t;
+}
+
+QString TextBox::text() const {
     QString t = plain();
     t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return t;
 }
 
-void TextBox::setText(const QString &text)
-{
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    setPlainText(t);
+void TextBox::setText(const QString &text) {
+    setPlainText(normalisedLineEnds(text));
 }
 
-int TextBox::toCrLf(const QString &plain, int plainPos)
-{
+void TextBox::setFileBytes(const QByteArray &bytes) {
+    DecodedText decoded = decodeText(bytes);
+    setPlainText(decoded.text);
+    if (decoded.lineEnds.size() == document()->blockCount() - 1)
+        m_lineEnds = std::move(decoded.lineEnds);
+    m_encoding = decoded.encoding;
+}
+
+QByteArray TextBox::fileBytes() const {
+    return encodeText(DecodedText{plain(), m_lineEnds, m_encoding});
+}
+
+int TextBox::toCrLf(const QString &plain, int plainPos) {
     plainPos = qBound(0, plainPos, int(plain.size()));
     return plainPos + int(QStringView(plain).left(plainPos).count(QLatin1Char('\n')));
 }
 
-int TextBox::fromCrLf(const QString &plain, int crlfPos)
-{
+int TextBox::fromCrLf(const QString &plain, int crlfPos) {
     int counted = 0;
     for (int i = 0; i < plain.size(); ++i) {
         const int width = plain.at(i) == QLatin1Char('\n') ? 2 : 1;
@@ -53,28 +87,23 @@ int TextBox::fromCrLf(const QString &plain, int crlfPos)
     return int(plain.size());
 }
 
-int TextBox::selStart() const
-{
+int TextBox::selStart() const {
     return toCrLf(plain(), textCursor().selectionStart());
 }
 
-int TextBox::selLength() const
-{
+int TextBox::selLength() const {
     const QString p = plain();
     const QTextCursor c = textCursor();
     return toCrLf(p, c.selectionEnd()) - toCrLf(p, c.selectionStart());
 }
 
-QString TextBox::selText() const
-{
+QString TextBox::selText() const {
     QString s = textCursor().selectedText();
     s.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
-    s.replace(QChar::LineSeparator, QLatin1String("\r\n"));
     return s;
 }
 
-void TextBox::setSelection(int start, int length)
-{
+void TextBox::setSelection(int start, int length) {
     const QString p = plain();
     const int total = toCrLf(p, int(p.size()));
     start = qBound(0, start, total);
@@ -85,12 +114,30 @@ void TextBox::setSelection(int start, int length)
     setTextCursor(c);
 }
 
-void TextBox::setSelText(const QString &text)
-{
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    textCursor().insertText(t);
+void TextBox::setSelText(const QString &text) {
+    // Replacing an empty selection by nothing is no change of the text.
+    if (text.isEmpty() && !textCursor().hasSelection())
+        return;
+    textCursor().insertText(normalisedLineEnds(text));
+}
+
+void TextBox::focusInEvent(QFocusEvent *event) {
+    QPlainTextEdit::focusInEvent(event);
+    Q_EMIT gotFocus();
+}
+
+void TextBox::keyPressEvent(QKeyEvent *event) {
+    // Shift+Enter would put a soft line break (U+2028) into the text; here every Enter is a line
+    // end.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & Qt::ShiftModifier)) {
+        QKeyEvent plainEnter(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
+                             event->text(), event->isAutoRepeat(), ushort(event->count()));
+        QPlainTextEdit::keyPressEvent(&plainEnter);
+        event->setAccepted(plainEnter.isAccepted());
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 } // namespace platform

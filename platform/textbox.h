@@ -1,13 +1,20 @@
 #pragma once
 
+#include "platform/textcodec.h"
+
+#include <QByteArray>
+#include <QList>
 #include <QPlainTextEdit>
 
 namespace platform {
 
 // A multi-line text box that speaks CR LF: text() ends its lines in CR LF, and every position
 // (selStart, selLength) counts a line end as two characters, as callers count them.
-class TextBox : public QPlainTextEdit
-{
+//
+// Apart from that view, the box remembers how each line of a loaded file ended (CR LF, LF or a lone
+// CR) and in which encoding the file came, so that fileBytes() gives back the file's own bytes for
+// the lines the user has not touched. A line end typed or pasted in is CR LF.
+class TextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit TextBox(QWidget *parent = nullptr);
@@ -15,6 +22,12 @@ public:
     QString text() const;
     // Accepts CR LF, LF or a lone CR as line ends.
     void setText(const QString &text);
+
+    // The contents of a file, and the contents to write back: the text with each line's own end.
+    void setFileBytes(const QByteArray &bytes);
+    QByteArray fileBytes() const;
+    const QList<LineEnd> &lineEnds() const { return m_lineEnds; }
+    TextEncoding encoding() const { return m_encoding; }
 
     int selStart() const;
     int selLength() const;
@@ -30,8 +43,20 @@ public:
     static int toCrLf(const QString &plain, int plainPos);
     static int fromCrLf(const QString &plain, int crlfPos);
 
+Q_SIGNALS:
+    void gotFocus();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     QString plain() const;
+    void trackLineEnds(int position, int charsRemoved, int charsAdded);
+
+    // m_lineEnds[i] is the end of block i; the last block has none.
+    QList<LineEnd> m_lineEnds;
+    TextEncoding m_encoding = TextEncoding::Utf8;
 };
 
 } // namespace platform

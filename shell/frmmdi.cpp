@@ -1,81 +1,417 @@
 #include "shell/frmmdi.h"
 
+#include "platform/geometry.h"
 #include "platform/mdichild.h"
 #include "platform/messages.h"
+#include "platform/textbox.h"
 #include "quadmaker/frmquadmake.h"
+#include "shell/docnames.h"
+#include "shell/frmnotepad.h"
+#include "shell/recentfilemenu.h"
+#include "shell/tools/tools.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 
+namespace {
+
+// The hourglass while a file is read or written.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+const char windowListEntry[] = "zembrickWindowListEntry";
+
+} // namespace
+
 frmMDI::frmMDI(QWidget *parent)
-    : QMainWindow(parent)
-{
+    : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(platform::appTitle);
+    setGeometry(platform::twipsRect(105, 945, 11625, 7455));
     m_mdiArea = new QMdiArea(this);
+    m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(m_mdiArea);
     createMenus();
-    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &frmMDI::updateMenus);
-    updateMenus(nullptr);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { updateMenus(); });
+    updateMenus();
 }
 
-frmMDI::~frmMDI()
-{
+frmMDI::~frmMDI() {
     // QMdiArea reports a null activation while it is torn down.
     disconnect(m_mdiArea, nullptr, this, nullptr);
 }
 
-void frmMDI::createMenus()
-{
+void frmMDI::MDIForm_Load() {
+    showMaximized();
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    m_docs = DocTable{};
+    documentWindow(1);
+    m_docs.docStates[1].changed = false;
+    loadRecentFiles();
+}
+
+void frmMDI::createMenus() {
+    auto *file = new QMenu(QStringLiteral("&File"), this);
+    file->setObjectName(QStringLiteral("mnuFile"));
+    file->addAction(QStringLiteral("&New"), this, [this] { mnuFNew_Click(); })
+        ->setObjectName(QStringLiteral("mnuFNew"));
+    file->addAction(QStringLiteral("&Open"), this, [this] { mnuFOpen_Click(); })
+        ->setObjectName(QStringLiteral("mnuFOpen"));
+    file->addAction(QStringLiteral("E&xit"), this, [this] { mnuFExit_Click(); })
+        ->setObjectName(QStringLiteral("mnuFExit"));
+    file->addSeparator()->setObjectName(QStringLiteral("mnuSeparator"));
+    m_recentFiles = new RecentFileMenu(file);
+    connect(m_recentFiles, &RecentFileMenu::chosen, this, &frmMDI::mnuRecentFile_Click);
+
     auto *tools = new QMenu(QStringLiteral("&Tools"), this);
-    tools->setObjectName(QStringLiteral("mnuTools"));
-    QAction *quad = tools->addAction(QStringLiteral("&Quad Maker"), this, [this] { mnuQuad_Click(); });
+    tools->setObjectName(QStringLiteral("mnutools"));
+    QAction *color =
+        tools->addAction(QStringLiteral("&Color Designer"), this, [this] { mnuColor_Click(); });
+    color->setObjectName(QStringLiteral("mnuColor"));
+    color->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    QAction *texture =
+        tools->addAction(QStringLiteral("&Texture Picker"), this, [this] { mnutexture_Click(); });
+    texture->setObjectName(QStringLiteral("mnutexture"));
+    texture->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    QAction *quad =
+        tools->addAction(QStringLiteral("&Quad Maker"), this, [this] { mnuQuad_Click(); });
     quad->setObjectName(QStringLiteral("mnuQuad"));
     quad->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     m_windowMenu = new QMenu(QStringLiteral("&Window"), this);
-    m_windowMenu->setObjectName(QStringLiteral("mnuWindow"));
-    m_ownMenus = {tools->menuAction(), m_windowMenu->menuAction()};
+    m_windowMenu->setObjectName(QStringLiteral("mnuwindow"));
+
+    auto *about = new QAction(QStringLiteral("&About"), this);
+    about->setObjectName(QStringLiteral("mnuabout"));
+    connect(about, &QAction::triggered, this, [this] { mnuabout_Click(); });
+
+    m_ownMenus = {file->menuAction(), tools->menuAction(), m_windowMenu->menuAction(), about};
 }
 
-void frmMDI::updateMenus(QMdiSubWindow *active)
-{
+QWidget *frmMDI::activeChild() const {
+    QMdiSubWindow *sub = m_mdiArea->currentSubWindow();
+    if (!sub) {
+        // While the program is not the active application Qt may report no current child;
+        // an open child still owns the menu bar.
+        const QList<QMdiSubWindow *> list =
+            m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+        if (!list.isEmpty())
+            sub = list.last();
+    }
+    return sub ? sub->widget() : nullptr;
+}
+
+frmNotePad *frmMDI::activeDocument() const {
+    return qobject_cast<frmNotePad *>(activeChild());
+}
+
+void frmMDI::updateMenus() {
     // One menu bar for the whole program: it shows the active child's entries, or our own.
     menuBar()->clear();
-    auto *child = active ? dynamic_cast<platform::MdiChild *>(active->widget()) : nullptr;
+    auto *child = dynamic_cast<platform::MdiChild *>(activeChild());
     const QList<QAction *> entries = child ? child->menuBarActions() : m_ownMenus;
     for (QAction *a : entries)
         menuBar()->addAction(a);
     QMenu *windowMenu = child ? child->windowListMenu() : m_windowMenu;
     if (windowMenu) {
         disconnect(windowMenu, &QMenu::aboutToShow, this, nullptr);
-        connect(windowMenu, &QMenu::aboutToShow, this, [this, windowMenu] { fillWindowList(windowMenu); });
+        connect(windowMenu, &QMenu::aboutToShow, this,
+                [this, windowMenu] { fillWindowList(windowMenu); });
     }
 }
 
-void frmMDI::fillWindowList(QMenu *menu)
-{
-    menu->clear();
+void frmMDI::fillWindowList(QMenu *menu) {
+    const QList<QAction *> old = menu->actions();
+    for (QAction *a : old) {
+        if (a->property(windowListEntry).toBool()) {
+            menu->removeAction(a);
+            a->deleteLater();
+        }
+    }
     const QList<QMdiSubWindow *> windows = m_mdiArea->subWindowList();
+    if (windows.isEmpty())
+        return;
+    if (!menu->actions().isEmpty())
+        menu->addSeparator()->setProperty(windowListEntry, true);
+    QMdiSubWindow *current = m_mdiArea->currentSubWindow();
     for (QMdiSubWindow *w : windows) {
-        QAction *a = menu->addAction(w->windowTitle(), w, [this, w] { m_mdiArea->setActiveSubWindow(w); });
+        QString caption = w->widget() ? w->widget()->windowTitle() : w->windowTitle();
+        QAction *a = menu->addAction(caption.replace(QLatin1Char('&'), QLatin1String("&&")), w,
+                                     [this, w] { m_mdiArea->setActiveSubWindow(w); });
+        a->setProperty(windowListEntry, true);
         a->setCheckable(true);
-        a->setChecked(w == m_mdiArea->activeSubWindow());
+        a->setChecked(w == current);
     }
 }
 
-void frmMDI::mnuQuad_Click()
-{
+void frmMDI::showChild(QWidget *child, bool maximised) {
+    QMdiSubWindow *sub = m_mdiArea->addSubWindow(child);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    if (maximised) {
+        sub->showMaximized();
+    } else {
+        sub->resize(platform::twipsToPixels(9165), platform::twipsToPixels(5280));
+        sub->show();
+    }
+    m_mdiArea->setActiveSubWindow(sub);
+}
+
+frmNotePad *frmMDI::documentWindow(int slot) {
+    if (slot < 1 || slot > m_docs.topSlot())
+        return nullptr;
+    if (frmNotePad *existing = m_docs.docWindows[slot])
+        return existing;
+    auto *window = new frmNotePad(this, slot);
+    m_docs.docWindows[slot] = window;
+    window->Form_Load();
+    showChild(window, false);
+    return window;
+}
+
+frmNotePad *frmMDI::newDocument() {
+    const int s = allocateSlot();
+    frmNotePad *window = documentWindow(s);
+    window->setWindowTitle(docnames::newDocumentCaption(s));
+    window->setChanged(false);
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
+        m_mdiArea->setActiveSubWindow(sub);
+    return window;
+}
+
+QFileDialog *frmMDI::CMDialog1() {
+    if (!m_fileDialog) {
+        m_fileDialog = new QFileDialog(this);
+        m_fileDialog->setObjectName(QStringLiteral("CMDialog1"));
+        m_fileDialog->setNameFilters(
+            {QStringLiteral("RWX Files (*.rwx)"), QStringLiteral("All Files (*.*)")});
+        m_fileDialog->setDefaultSuffix(QStringLiteral("RWX"));
+        // Saving over an existing file asks nothing, and a typed name need not exist.
+        m_fileDialog->setOption(QFileDialog::DontConfirmOverwrite);
+        m_fileDialog->setFileMode(QFileDialog::AnyFile);
+    }
+    return m_fileDialog;
+}
+
+QString frmMDI::showFileDialog(bool save, const QString &fileName) {
+    QFileDialog *dialog = CMDialog1();
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->selectNameFilter(dialog->nameFilters().constFirst());
+    dialog->selectFile(fileName);
+    if (dialog->exec() != QDialog::Accepted)
+        return {};
+    return dialog->selectedFiles().value(0);
+}
+
+void frmMDI::openDocument() {
+    const QString name = showFileDialog(false, QString());
+    if (name.isEmpty())
+        return;
+    if (textfile::tooLargeToOpen(name)) {
+        platform::messageBox(this, docnames::tooLargeMessage);
+        return;
+    }
+    loadDocument(name);
+    addRecentFile(name);
+}
+
+bool frmMDI::loadDocument(const QString &fileName) {
+    const std::optional<QByteArray> bytes = textfile::readWholeFile(fileName);
+    if (!bytes) {
+        platform::messageBox(this, docnames::cantOpenMessage + fileName);
+        return false;
+    }
+    WaitCursor wait;
+    const int s = allocateSlot();
+    frmNotePad *window = documentWindow(s);
+    window->setFileName(fileName);
+    window->Text1->setFileBytes(*bytes);
+    window->setChanged(false);
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
+        m_mdiArea->setActiveSubWindow(sub);
+    return true;
+}
+
+QString frmMDI::askSaveFileName(const QString &proposal) {
+    return showFileDialog(true, proposal);
+}
+
+bool frmMDI::saveDocument(frmNotePad *document, const QString &fileName) {
+    QByteArray bytes = document->Text1->fileBytes();
+    bytes.append("\r\n");
+    QString error;
+    {
+        WaitCursor wait;
+        error = m_writer(fileName, bytes);
+    }
+    if (!error.isEmpty()) {
+        platform::messageBox(this, QStringLiteral("Can't save file: %1\n%2").arg(fileName, error),
+                             QMessageBox::Warning);
+        return false;
+    }
+    document->setFileName(fileName);
+    document->setChanged(false);
+    return true;
+}
+
+void frmMDI::storeRecentFile(const QString &fileName) {
+    recentfiles::storeRecentFile(*m_store, fileName);
+}
+
+bool frmMDI::isRecentFile(const QString &fileName) const {
+    return recentfiles::isRecentFile(m_recentFiles->names(), fileName);
+}
+
+void frmMDI::addRecentFile(const QString &fileName) {
+    if (!isRecentFile(fileName))
+        storeRecentFile(fileName);
+    loadRecentFiles();
+}
+
+void frmMDI::loadRecentFiles() {
+    const QStringList names = recentfiles::namesToShow(*m_store);
+    if (names.isEmpty())
+        return;
+    m_recentFiles->fill(names);
+    for (int s = 1; s <= m_docs.topSlot(); ++s) {
+        if (m_docs.inUse(s) && m_docs.docWindows[s])
+            m_docs.docWindows[s]->recentFiles->fill(names);
+    }
+}
+
+void frmMDI::openRecentFile(const QString &fileName) {
+    loadDocument(fileName);
+    loadRecentFiles();
+}
+
+void frmMDI::mnuRecentFile_Click(int index) {
+    openRecentFile(m_recentFiles->name(index));
+}
+
+void frmMDI::arrange(Arrangement mode) {
+    switch (mode) {
+    case Cascade:
+        m_mdiArea->cascadeSubWindows();
+        return;
+    case TileHorizontal: {
+        // One above the other, each as wide as the client area.
+        QList<QMdiSubWindow *> shown;
+        const QList<QMdiSubWindow *> all = m_mdiArea->subWindowList();
+        for (QMdiSubWindow *w : all) {
+            if (!w->isMinimized())
+                shown.append(w);
+        }
+        if (shown.isEmpty())
+            return;
+        const QRect area = m_mdiArea->viewport()->rect();
+        const int height = qMax(1, area.height() / int(shown.size()));
+        for (int i = 0; i < shown.size(); ++i) {
+            shown[i]->showNormal();
+            shown[i]->setGeometry(0, i * height, area.width(), height);
+        }
+        return;
+    }
+    case ArrangeIcons: {
+        // Minimised windows in a row along the bottom edge.
+        const QRect area = m_mdiArea->viewport()->rect();
+        int x = 0;
+        const QList<QMdiSubWindow *> all = m_mdiArea->subWindowList();
+        for (QMdiSubWindow *w : all) {
+            if (!w->isMinimized())
+                continue;
+            w->move(x, area.height() - w->height());
+            x += w->width();
+        }
+        return;
+    }
+    }
+}
+
+void frmMDI::mnuFExit_Click() {
+    endProgram();
+    close();
+}
+
+void frmMDI::mnuColor_Click() {
+    tools::showColorPicker();
+}
+
+void frmMDI::mnutexture_Click() {
+    tools::showTexturePicker();
+}
+
+void frmMDI::mnuQuad_Click() {
     if (m_quadMakerWindow) {
         m_mdiArea->setActiveSubWindow(m_quadMakerWindow);
         return;
     }
     m_quadMaker = new frmQuadMake;
     m_quadMaker->setAttribute(Qt::WA_DeleteOnClose);
-    m_quadMakerWindow = m_mdiArea->addSubWindow(m_quadMaker);
-    m_quadMakerWindow->setAttribute(Qt::WA_DeleteOnClose);
-    m_quadMakerWindow->showMaximized();
+    showChild(m_quadMaker, true);
+    m_quadMakerWindow = qobject_cast<QMdiSubWindow *>(m_quadMaker->parentWidget());
+}
+
+void frmMDI::mnuabout_Click() {
+    tools::showAboutZembrick();
+}
+
+bool frmMDI::queryCloseChildren() {
+    QList<frmNotePad *> agreed;
+    const QList<QMdiSubWindow *> windows = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
+    for (QMdiSubWindow *sub : windows) {
+        auto *document = qobject_cast<frmNotePad *>(sub->widget());
+        if (!document)
+            continue;
+        // The user sees which document is being asked about.
+        if (document->changed())
+            m_mdiArea->setActiveSubWindow(sub);
+        if (!document->Form_QueryUnload()) {
+            for (frmNotePad *d : agreed)
+                d->setCloseAgreed(false);
+            return false;
+        }
+        document->setCloseAgreed(true);
+        agreed.append(document);
+    }
+    return true;
+}
+
+void frmMDI::closeEvent(QCloseEvent *event) {
+    if (m_ending) {
+        event->accept();
+        return;
+    }
+    if (!queryCloseChildren()) {
+        event->ignore();
+        return;
+    }
+    m_mdiArea->closeAllSubWindows();
+    event->accept();
+    // The last step of closing: with no document left the program ends.
+    if (!anyDocumentOpen())
+        endProgram();
+}
+
+void frmMDI::endProgram() {
+    m_ending = true;
+    // The free tool windows end with the program.
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        if (w != this && w->isWindow() && w->windowType() != Qt::Popup &&
+            w->windowType() != Qt::ToolTip)
+            w->close();
+    }
+    QCoreApplication::quit();
 }

@@ -1,35 +1,107 @@
 #pragma once
 
+#include "platform/settingsstore.h"
+#include "quadmaker/frmquadmake.h"
+#include "shell/doctable.h"
+#include "shell/textfile.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
+#include <memory>
+
+class QFileDialog;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
-#include "quadmaker/frmquadmake.h"
+class frmNotePad;
+class RecentFileMenu;
 
-// The main window: hosts the Quad Maker and the documents as child windows.
-class frmMDI : public QMainWindow
-{
+// The main window: hosts the Quad Maker and the text documents as child windows, keeps the
+// document table, the shared file dialog and the recent-file list.
+class frmMDI : public QMainWindow {
     Q_OBJECT
 public:
+    enum Arrangement { Cascade = 0, TileHorizontal = 1, ArrangeIcons = 3 };
+
     explicit frmMDI(QWidget *parent = nullptr);
     ~frmMDI() override;
 
+    // The start-up sequence: shown maximised, the program's folder current, document 1 open,
+    // the recent files in the menus.
+    void MDIForm_Load();
+
     QMdiArea *mdiArea() const { return m_mdiArea; }
     frmQuadMake *quadMaker() const { return m_quadMaker; }
+    // The child window whose menu bar is shown (a document or the Quad Maker), or null.
+    QWidget *activeChild() const;
+    // The active child if it is a document.
+    frmNotePad *activeDocument() const;
 
+    // The document table.
+    DocTable &docTable() { return m_docs; }
+    const DocTable &docTable() const { return m_docs; }
+    int allocateSlot() { return m_docs.allocateSlot(); }
+    bool anyDocumentOpen() const { return m_docs.anyDocumentOpen(); }
+    // The window of a slot, created (with its load step) if the slot has none.
+    frmNotePad *documentWindow(int slot);
+    frmNotePad *newDocument();
+
+    // Files.
+    void openDocument();
+    // Opens the file in a new document window; false (after telling the user) if it cannot be read.
+    bool loadDocument(const QString &fileName);
+    // The chosen full file name, or empty when the user cancelled.
+    QString askSaveFileName(const QString &proposal);
+    // Writes the document's text and one CR LF; false (after telling the user) if it failed.
+    bool saveDocument(frmNotePad *document, const QString &fileName);
+    QFileDialog *CMDialog1();
+    // Replaces how files are written, e.g. to let a write fail.
+    void setFileWriter(textfile::Writer writer) { m_writer = std::move(writer); }
+
+    // Recent files.
+    void storeRecentFile(const QString &fileName);
+    bool isRecentFile(const QString &fileName) const;
+    void addRecentFile(const QString &fileName);
+    void loadRecentFiles();
+    void openRecentFile(const QString &fileName);
+    RecentFileMenu *recentFiles() const { return m_recentFiles; }
+    platform::SettingsStore &settingsStore() { return *m_store; }
+
+    void arrange(Arrangement mode);
+
+    void mnuFNew_Click() { newDocument(); }
+    void mnuFOpen_Click() { openDocument(); }
+    // Ends the program at once, asking nothing.
+    void mnuFExit_Click();
+    void mnuRecentFile_Click(int index);
+    void mnuColor_Click();
+    void mnutexture_Click();
     // Shows the Quad Maker maximised, creating it if it is not open; otherwise brings it forward.
     void mnuQuad_Click();
+    void mnuabout_Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createMenus();
-    void updateMenus(QMdiSubWindow *active);
+    void updateMenus();
     void fillWindowList(QMenu *menu);
+    void showChild(QWidget *child, bool maximised);
+    bool queryCloseChildren();
+    void endProgram();
+    QString showFileDialog(bool save, const QString &fileName);
 
     QMdiArea *m_mdiArea = nullptr;
     QList<QAction *> m_ownMenus;
     QMenu *m_windowMenu = nullptr;
+    RecentFileMenu *m_recentFiles = nullptr;
     QPointer<frmQuadMake> m_quadMaker;
     QPointer<QMdiSubWindow> m_quadMakerWindow;
+    QFileDialog *m_fileDialog = nullptr;
+    DocTable m_docs;
+    std::unique_ptr<platform::SettingsStore> m_store = std::make_unique<platform::QSettingsStore>();
+    textfile::Writer m_writer = textfile::writeWholeFile;
+    bool m_ending = false;
 };

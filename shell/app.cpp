@@ -1,0 +1,19 @@
+#include "shell/app.h"
+
+#include "platform/fonts.h"
+#include "shell/frmmdi.h"
+#include "shell/tools/tools.h"
+
+#include <QApplication>
+
+namespace shell {
+
+int run() {
+    platform::installFontSubstitutions();
+    QApplication::setWindowIcon(tools::appIcon());
+    frmMDI mainWindow;
+    mainWindow.MDIForm_Load();
+    return QApplication::exec();
+}
+
+} // namespace shell

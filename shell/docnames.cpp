@@ -1,0 +1,22 @@
+#include "shell/docnames.h"
+
+namespace docnames {
+
+QString newDocumentCaption(int slot) {
+    return untitled + QLatin1Char(':') + QString::number(slot);
+}
+
+bool isUntitled(const QString &caption) {
+    return caption.startsWith(untitled);
+}
+
+QString fileCaption(const QString &fileName) {
+    return fileName.toUpper();
+}
+
+QString savePromptText(const QString &caption) {
+    return QStringLiteral("The text in [") + caption +
+           QStringLiteral("] has changed.\nDo you want to save the changes?");
+}
+
+} // namespace docnames

@@ -1,0 +1,53 @@
+#include "shell/editcommands.h"
+
+#include "platform/textbox.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace editcommands {
+
+void copySelection(platform::TextBox &box) {
+    QGuiApplication::clipboard()->setText(box.selText());
+}
+
+void cutSelection(platform::TextBox &box) {
+    copySelection(box);
+    box.setSelText(QString());
+}
+
+void pasteClipboard(platform::TextBox &box) {
+    box.setSelText(QGuiApplication::clipboard()->text());
+}
+
+void deleteForward(platform::TextBox &box) {
+    const QString text = box.text();
+    const int start = box.selStart();
+    if (start >= text.size())
+        return;
+    if (box.selLength() == 0) {
+        const bool lineEnd = text.at(start) == QLatin1Char('\r') && start + 1 < text.size();
+        box.setSelection(start, lineEnd ? 2 : 1);
+    }
+    box.setSelText(QString());
+}
+
+void selectAll(platform::TextBox &box) {
+    box.setSelection(0, int(box.text().size()));
+}
+
+void replaceAll(platform::TextBox &box) {
+    selectAll(box);
+    pasteClipboard(box);
+}
+
+QString timeDateText(const QDateTime &when, const QLocale &locale) {
+    return locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(when.time(), QLocale::LongFormat);
+}
+
+void insertTimeDate(platform::TextBox &box) {
+    box.setSelText(timeDateText(QDateTime::currentDateTime(), QLocale()));
+}
+
+} // namespace editcommands

@@ -1,1 +1,0 @@
-// Filled in as this part of the program is written.

@@ -1,0 +1,380 @@
+#include "platform/textbox.h"
+#include "shell/frmmdi.h"
+#include "shell/frmnotepad.h"
+#include "shell/recentfilemenu.h"
+#include "support/testsupport.h"
+
+#include "modalanswers.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSaveFile>
+#include <QTest>
+
+// Open, Save, Save As and the save prompt, with what ends up on disk.
+class tst_Files : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_settings;
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    QString writeFixture(const QString &name, const QByteArray &bytes) const {
+        QFile f(path(name));
+        if (!f.open(QIODevice::WriteOnly))
+            return {};
+        f.write(bytes);
+        return f.fileName();
+    }
+
+    static QByteArray contents(const QString &fileName) {
+        QFile f(fileName);
+        if (!f.open(QIODevice::ReadOnly))
+            return "(missing)";
+        return f.readAll();
+    }
+
+    static int documentCount(const frmMDI &mdi) {
+        return int(mdi.mdiArea()->subWindowList().size());
+    }
+
+    // Starts the program and closes its first document, so only the test's documents remain.
+    static void startEmpty(frmMDI &mdi) {
+        mdi.MDIForm_Load();
+        mdi.activeDocument()->mnuFClose_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_settings = testsupport::isolateSettings();
+        m_dir = std::make_unique<QTemporaryDir>();
+    }
+
+    void cleanup() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(testsupport::liveTopLevelWidgets().isEmpty());
+    }
+
+    void openHonoursTheSizeLimit_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("opens");
+
+        QTest::newRow("65,000 bytes open") << 65000 << true;
+        QTest::newRow("65,001 bytes are refused") << 65001 << false;
+    }
+
+    void openHonoursTheSizeLimit() {
+        QFETCH(int, size);
+        QFETCH(bool, opens);
+
+        const QString name = writeFixture(QStringLiteral("big.rwx"), QByteArray(size, 'x'));
+        frmMDI mdi;
+        startEmpty(mdi);
+        ModalAnswers answers;
+        answers.chooseFile(name);
+        if (!opens)
+            answers.press(QMessageBox::Ok);
+        mdi.openDocument();
+        QCOMPARE(answers.unexpected, 0);
+        QCOMPARE(answers.proposals, QStringList{QString()});
+        QCOMPARE(documentCount(mdi), opens ? 1 : 0);
+        QCOMPARE(mdi.recentFiles()->names(), opens ? QStringList{name} : QStringList{});
+        if (opens) {
+            QCOMPARE(mdi.activeDocument()->Text1->text().size(), size);
+            QCOMPARE(mdi.activeDocument()->changed(), false);
+        } else {
+            QCOMPARE(answers.messages, QStringList{"The file is too large to open."});
+            QCOMPARE(answers.titles, QStringList{"Zembrick"});
+            QCOMPARE(answers.icons, QList<QMessageBox::Icon>{QMessageBox::NoIcon});
+        }
+        mdi.mnuFExit_Click();
+    }
+
+    void openingAnOpenFileGivesASecondWindow() {
+        const QString name = writeFixture(QStringLiteral("twice.rwx"), "clump\r\n");
+        frmMDI mdi;
+        mdi.MDIForm_Load();
+        QVERIFY(mdi.loadDocument(name));
+        QVERIFY(mdi.loadDocument(name));
+        QCOMPARE(documentCount(mdi), 3);
+        QCOMPARE(mdi.docTable().docWindows[2]->windowTitle(), name.toUpper());
+        QCOMPARE(mdi.docTable().docWindows[3]->windowTitle(), name.toUpper());
+        QCOMPARE(mdi.docTable().docWindows[3]->Text1->text(), QStringLiteral("clump\r\n"));
+        mdi.mnuFExit_Click();
+    }
+
+    void loadingGoesIntoTheLowestFreeSlot() {
+        const QString name = writeFixture(QStringLiteral("slot.rwx"), "x");
+        frmMDI mdi;
+        mdi.MDIForm_Load();
+        mdi.newDocument();
+        mdi.newDocument();
+        mdi.docTable().docWindows[2]->mnuFClose_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(mdi.loadDocument(name));
+        QCOMPARE(mdi.activeDocument()->slot(), 2);
+        QCOMPARE(mdi.activeDocument()->windowTitle(), name.toUpper());
+        mdi.mnuFExit_Click();
+    }
+
+    void unreadableNamesOpenNothing_data() {
+        QTest::addColumn<QString>("name");
+
+        QTest::newRow("missing file") << QStringLiteral("missing.rwx");
+        QTest::newRow("folder") << QStringLiteral("folder");
+    }
+
+    void unreadableNamesOpenNothing() {
+        QFETCH(QString, name);
+        QDir(m_dir->path()).mkdir(QStringLiteral("folder"));
+        frmMDI mdi;
+        startEmpty(mdi);
+        ModalAnswers answers;
+        answers.press(QMessageBox::Ok);
+        QVERIFY(!mdi.loadDocument(path(name)));
+        QCOMPARE(answers.messages, QStringList{"Can't open file: " + path(name)});
+        QCOMPARE(answers.icons, QList<QMessageBox::Icon>{QMessageBox::NoIcon});
+        QCOMPARE(documentCount(mdi), 0);
+        QVERIFY(!mdi.anyDocumentOpen());
+        mdi.mnuFExit_Click();
+    }
+
+    void savingAppendsOneLineEnd() {
+        const QString name = writeFixture(QStringLiteral("grow.rwx"), "modelbegin");
+        frmMDI mdi;
+        startEmpty(mdi);
+        QByteArray expected = "modelbegin";
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(mdi.loadDocument(name));
+            frmNotePad *doc = mdi.activeDocument();
+            doc->mnuFSave_Click();
+            expected += "\r\n";
+            QCOMPARE(contents(name), expected);
+            QCOMPARE(doc->changed(), false);
+        }
+        QCOMPARE(mdi.recentFiles()->names(), QStringList{});
+        mdi.mnuFExit_Click();
+    }
+
+    void loadAndSaveKeepTheBytes_data() {
+        QTest::addColumn<QByteArray>("bytes");
+
+        QTest::newRow("CR LF") << QByteArray("modelbegin\r\n  clumpbegin\r\n");
+        QTest::newRow("LF") << QByteArray("modelbegin\n  clumpbegin\n");
+        QTest::newRow("lone CR") << QByteArray("modelbegin\r  clumpbegin\r");
+        QTest::newRow("mixed") << QByteArray("a\r\nb\nc\r\n\rd");
+        QTest::newRow("Latin-1 bytes") << QByteArray("# Gr\xfc\xdf\x65 \xa9 2026\r\nColor 1 1 1\n");
+        QTest::newRow("UTF-8") << QByteArray("# \xe2\x82\xac caf\xc3\xa9\n");
+        QTest::newRow("NUL byte") << QByteArray("a\0b\r\n", 5);
+        QTest::newRow("empty file") << QByteArray();
+    }
+
+    void loadAndSaveKeepTheBytes() {
+        QFETCH(QByteArray, bytes);
+        const QString name = writeFixture(QStringLiteral("fixture.rwx"), bytes);
+        frmMDI mdi;
+        startEmpty(mdi);
+        QVERIFY(mdi.loadDocument(name));
+        frmNotePad *doc = mdi.activeDocument();
+        QCOMPARE(doc->changed(), false);
+        doc->mnuFSave_Click();
+        QCOMPARE(contents(name), bytes + "\r\n");
+        mdi.mnuFExit_Click();
+    }
+
+    void saveGoesToTheFilesOwnName() {
+        // On a file system that tells letter cases apart the capitalised caption names another
+        // file.
+        const QString name = writeFixture(QStringLiteral("Model.rwx"), "old");
+        const QString other = writeFixture(QStringLiteral("MODEL.RWX"), "other");
+        QCOMPARE(other, name.toUpper().replace(m_dir->path().toUpper(), m_dir->path()));
+        frmMDI mdi;
+        startEmpty(mdi);
+        QVERIFY(mdi.loadDocument(name));
+        frmNotePad *doc = mdi.activeDocument();
+        QCOMPARE(doc->windowTitle(), name.toUpper());
+        doc->Text1->setText(QStringLiteral("new"));
+        doc->mnuFSave_Click();
+        QCOMPARE(contents(name), QByteArray("new\r\n"));
+        QCOMPARE(contents(other), QByteArray("other"));
+
+        ModalAnswers answers;
+        answers.chooseFile(QString());
+        doc->mnuFSaveAs_Click();
+        QCOMPARE(answers.proposals, QStringList{QFileInfo(name).fileName()});
+        QCOMPARE(QFileInfo(mdi.CMDialog1()->selectedFiles().value(0)).fileName(),
+                 QStringLiteral("Model.rwx"));
+        mdi.mnuFExit_Click();
+    }
+
+    void dialogProposals_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("proposal");
+
+        QTest::newRow("Save of an untitled document") << "save"
+                                                      << "";
+        QTest::newRow("Save As") << "saveAs"
+                                 << "Untitled.txt";
+        QTest::newRow("save prompt") << "prompt"
+                                     << "untitled.txt";
+    }
+
+    void dialogProposals() {
+        QFETCH(QString, command);
+        QFETCH(QString, proposal);
+
+        frmMDI mdi;
+        mdi.MDIForm_Load();
+        frmNotePad *doc = mdi.newDocument();
+        doc->Text1->setText(QStringLiteral("typed"));
+        ModalAnswers answers;
+        if (command == QLatin1String("prompt"))
+            answers.press(QMessageBox::Yes);
+        answers.chooseFile(QString()); // cancel
+        if (command == QLatin1String("save"))
+            doc->mnuFSave_Click();
+        else if (command == QLatin1String("saveAs"))
+            doc->mnuFSaveAs_Click();
+        else
+            doc->mnuFClose_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(answers.unexpected, 0);
+        QCOMPARE(answers.proposals, QStringList{proposal});
+        if (command == QLatin1String("prompt")) {
+            // Yes and then a cancelled dialog: the document closes unsaved.
+            QCOMPARE(documentCount(mdi), 1);
+        } else {
+            QCOMPARE(doc->windowTitle(), QStringLiteral("Untitled:2"));
+            QCOMPARE(doc->changed(), true);
+        }
+        QCOMPARE(mdi.recentFiles()->names(), QStringList{});
+        if (command != QLatin1String("prompt"))
+            doc->setChanged(false);
+        mdi.mnuFExit_Click();
+    }
+
+    void saveAsWritesAndListsTheName() {
+        const QString existing = writeFixture(QStringLiteral("exists.rwx"), "old contents");
+        frmMDI mdi;
+        mdi.MDIForm_Load();
+        frmNotePad *doc = mdi.activeDocument();
+        ModalAnswers answers;
+        answers.chooseFile(existing);
+        doc->mnuFSaveAs_Click();
+        QCOMPARE(answers.unexpected, 0); // no question before replacing
+        QCOMPARE(contents(existing), QByteArray("#  Screen code generated by zembrick\r\n\r\n"));
+        QCOMPARE(doc->windowTitle(), existing.toUpper());
+        QCOMPARE(doc->fileName(), existing);
+        QCOMPARE(mdi.recentFiles()->names(), QStringList{existing});
+        QCOMPARE(doc->recentFiles->names(), QStringList{existing});
+        mdi.mnuFExit_Click();
+    }
+
+    void typedNameGetsTheDefaultExtension() {
+        frmMDI mdi;
+        mdi.MDIForm_Load();
+        ModalAnswers answers;
+        answers.chooseFile(path(QStringLiteral("plain")));
+        mdi.activeDocument()->mnuFSaveAs_Click();
+        QCOMPARE(contents(path(QStringLiteral("plain.RWX"))).left(3), QByteArray("#  "));
+        QCOMPARE(mdi.CMDialog1()->nameFilters(),
+                 (QStringList{"RWX Files (*.rwx)", "All Files (*.*)"}));
+        mdi.mnuFExit_Click();
+    }
+
+    void savePromptAsksOnceAndSaves() {
+        const QString name = writeFixture(QStringLiteral("prompt.rwx"), "a");
+        frmMDI mdi;
+        startEmpty(mdi);
+        QVERIFY(mdi.loadDocument(name));
+        frmNotePad *doc = mdi.activeDocument();
+        doc->Text1->setText(QStringLiteral("b"));
+        ModalAnswers answers;
+        answers.press(QMessageBox::Yes);
+        doc->mnuFClose_Click();
+        QCOMPARE(answers.messages, QStringList{"The text in [" + name.toUpper() +
+                                               "] has changed.\nDo you want to save the changes?"});
+        QCOMPARE(answers.titles, QStringList{"Zembrick"});
+        QCOMPARE(answers.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
+        QCOMPARE(answers.defaults, QList<QMessageBox::StandardButton>{QMessageBox::Yes});
+        QCOMPARE(contents(name), QByteArray("b\r\n"));
+        QCOMPARE(mdi.recentFiles()->names(), QStringList{});
+        mdi.mnuFExit_Click();
+    }
+
+    void failedSaveKeepsTheOldFile_data() {
+        QTest::addColumn<bool>("injected");
+        QTest::newRow("folder that is a regular file") << false;
+        QTest::newRow("write fails part way") << true;
+    }
+
+    void failedSaveKeepsTheOldFile() {
+        QFETCH(bool, injected);
+        const QString name = writeFixture(QStringLiteral("keep.rwx"), "precious\r\n");
+        const QString blocker = writeFixture(QStringLiteral("notafolder"), "");
+        const QString target = injected ? name : blocker + QStringLiteral("/keep.rwx");
+        frmMDI mdi;
+        startEmpty(mdi);
+        QVERIFY(mdi.loadDocument(name));
+        frmNotePad *doc = mdi.activeDocument();
+        doc->Text1->setText(QStringLiteral("edited"));
+        if (injected) {
+            mdi.setFileWriter([](const QString &fileName, const QByteArray &bytes) {
+                // Half the bytes reach a temporary file, then the disk is full.
+                QSaveFile file(fileName);
+                if (file.open(QIODevice::WriteOnly))
+                    file.write(bytes.left(bytes.size() / 2));
+                file.cancelWriting();
+                return QStringLiteral("No space left on device");
+            });
+        }
+        ModalAnswers answers;
+        if (injected) {
+            answers.chooseFile(target).press(QMessageBox::Ok);
+            doc->mnuFSaveAs_Click();
+            // Save As lists the chosen name even though the save failed.
+            QCOMPARE(mdi.recentFiles()->names(), QStringList{target});
+        } else {
+            // The file dialog itself refuses a folder that does not exist, so save directly.
+            answers.press(QMessageBox::Ok);
+            QVERIFY(!mdi.saveDocument(doc, target));
+        }
+        QCOMPARE(answers.unexpected, 0);
+        QCOMPARE(answers.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
+        QVERIFY(answers.messages.value(0).contains(target));
+        QCOMPARE(contents(name), QByteArray("precious\r\n"));
+        QCOMPARE(doc->windowTitle(), name.toUpper());
+        QCOMPARE(doc->fileName(), name);
+        QCOMPARE(doc->changed(), true);
+        // Still changed: closing asks again.
+        ModalAnswers again;
+        again.press(QMessageBox::No);
+        doc->mnuFClose_Click();
+        QCOMPARE(again.messages.size(), 1);
+        mdi.mnuFExit_Click();
+    }
+
+    void savingKeepsPermissions() {
+        const QString name = writeFixture(QStringLiteral("script.rwx"), "x");
+        const QFile::Permissions perms = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                         QFile::ReadGroup | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(name, perms));
+        frmMDI mdi;
+        startEmpty(mdi);
+        QVERIFY(mdi.loadDocument(name));
+        mdi.activeDocument()->mnuFSave_Click();
+        QCOMPARE(contents(name), QByteArray("x\r\n"));
+        // Qt adds the "User" flags of the running user; compare owner, group and others.
+        const QFile::Permissions ownerGroupOther(0x7077);
+        QCOMPARE(QFile::permissions(name) & ownerGroupOther, perms);
+        mdi.mnuFExit_Click();
+    }
+};
+
+QTEST_MAIN(tst_Files)
+#include "tst_files.moc"
