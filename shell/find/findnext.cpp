@@ -7,7 +7,6 @@
 #include "shell/find/searchstate.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -41,19 +40,6 @@ void selectInTarget(QWidget *target, int start, int length) {
     else
         static_cast<QLineEdit *>(target)->setSelection(start, length);
 }
-
-// Raises the open Find dialog whenever the watched text area takes the focus.
-class FocusWatcher : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::FocusIn)
-            textGotFocus();
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 } // namespace
 
@@ -140,7 +126,7 @@ void textGotFocus() {
 void wireDocument(QAction *mnuFind, QAction *mnuFindNext, platform::TextBox *text1) {
     QObject::connect(mnuFind, &QAction::triggered, text1, [text1] { findCommand(text1); });
     QObject::connect(mnuFindNext, &QAction::triggered, text1, [text1] { findNextCommand(text1); });
-    text1->installEventFilter(new FocusWatcher(text1));
+    QObject::connect(text1, &platform::TextBox::gotFocus, text1, [] { textGotFocus(); });
 }
 
 } // namespace find
