@@ -235,6 +235,8 @@ void frmNotePad::Form_Unload() {
     DocTable &table = m_mdi->docTable();
     if (table.inUse(m_slot) && table.docWindows.value(m_slot) == this) {
         table.docStates[m_slot].closed = true;
+        // The entry stays; touching the slot again creates a fresh window.
+        table.docWindows[m_slot] = nullptr;
         if (!table.anyDocumentOpen())
             m_mdi->loadRecentFiles();
     }

@@ -1,12 +1,67 @@
 #include "shell/tools/tools.h"
 
+#include "shell/tools/aboutbox.h"
+#include "shell/tools/appicon.h"
+#include "shell/tools/frmcolorbars.h"
+#include "shell/tools/frmtexture.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
 namespace tools {
 
-void showColorPicker() {}
-void showTexturePicker() {}
-void showAboutZembrick() {}
-void showAboutHexmaven() {}
-void showAboutTintory() {}
-QIcon appIcon() { return {}; }
+namespace {
+
+// Shows the one window of its kind, creating it first if there is none. A window closed a moment
+// ago may still wait for its deletion; it is hidden then and counts as gone.
+template <typename Window, typename Make> void showOne(QPointer<Window> &window, Make make) {
+    if (!window || window->isHidden()) {
+        window = make();
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        // A tool window does not keep the program running once the main window has closed.
+        window->setAttribute(Qt::WA_QuitOnClose, false);
+        // ...and goes with the program when it ends.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, window,
+                         [w = window.data()] { delete w; });
+        window->show();
+    } else if (window->isMinimized()) {
+        window->showNormal();
+    }
+    window->raise();
+    window->activateWindow();
+}
+
+QPointer<frmColorBars> colorPicker;
+QPointer<frmtexture> texturePicker;
+QPointer<AboutBox> aboutZembrick;
+QPointer<AboutBox> aboutHexmaven;
+QPointer<AboutBox> aboutTintory;
+
+} // namespace
+
+void showColorPicker() {
+    showOne(colorPicker, [] { return new frmColorBars; });
+}
+
+void showTexturePicker() {
+    showOne(texturePicker, [] { return new frmtexture; });
+}
+
+void showAboutZembrick() {
+    showOne(aboutZembrick, [] { return new AboutBox(aboutZembrickTexts()); });
+}
+
+void showAboutHexmaven() {
+    showOne(aboutHexmaven, [] { return new AboutBox(aboutHexmavenTexts()); });
+}
+
+void showAboutTintory() {
+    showOne(aboutTintory, [] { return new AboutBox(aboutTintoryTexts()); });
+}
+
+QIcon appIcon() {
+    static const QIcon icon = makeAppIcon();
+    return icon;
+}
 
 } // namespace tools

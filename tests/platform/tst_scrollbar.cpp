@@ -7,13 +7,11 @@
 
 using platform::ScrollBar;
 
-class tst_ScrollBar : public QObject
-{
+class tst_ScrollBar : public QObject {
     Q_OBJECT
 
 private:
-    static QPoint subControlCenter(ScrollBar &bar, QStyle::SubControl sc)
-    {
+    static QPoint subControlCenter(ScrollBar &bar, QStyle::SubControl sc) {
         QStyleOptionSlider opt;
         opt.initFrom(&bar);
         opt.subControls = QStyle::SC_All;
@@ -30,8 +28,7 @@ private:
     }
 
 private Q_SLOTS:
-    void arrowClicks_data()
-    {
+    void arrowClicks_data() {
         QTest::addColumn<int>("min");
         QTest::addColumn<int>("max");
         QTest::addColumn<int>("start");
@@ -46,8 +43,7 @@ private Q_SLOTS:
         QTest::newRow("Z bar, left arrow") << 0 << 10000 << 5000 << false << 4990;
     }
 
-    void arrowClicks()
-    {
+    void arrowClicks() {
         QFETCH(int, min);
         QFETCH(int, max);
         QFETCH(int, start);
@@ -72,8 +68,50 @@ private Q_SLOTS:
         QCOMPARE(changed.first().first().toInt(), expected);
     }
 
-    void minIsAlwaysTheLeftEnd()
-    {
+    void troughClicksMoveByLargeChange_data() {
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<bool>("towardsMax");
+        QTest::addColumn<int>("expected");
+
+        QTest::newRow("left-corner bar, right of the thumb")
+            << 0 << -10000 << -4500 << true << -4600;
+        QTest::newRow("left-corner bar, left of the thumb")
+            << 0 << -10000 << -4500 << false << -4400;
+        QTest::newRow("right-corner bar, right of the thumb")
+            << -10000 << 0 << -4500 << true << -4400;
+        QTest::newRow("Z bar stops at Min") << 0 << 10000 << 40 << false << 0;
+    }
+
+    void troughClicksMoveByLargeChange() {
+        QFETCH(int, min);
+        QFETCH(int, max);
+        QFETCH(int, start);
+        QFETCH(bool, towardsMax);
+        QFETCH(int, expected);
+
+        ScrollBar bar(Qt::Horizontal);
+        bar.resize(300, 20);
+        bar.setBarRange(min, max);
+        bar.setSmallChange(10);
+        bar.setLargeChange(100);
+        bar.setBarValue(start);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+
+        QSignalSpy changed(&bar, &ScrollBar::changed);
+        QSignalSpy scrolled(&bar, &ScrollBar::scrolled);
+        const QPoint trough = subControlCenter(bar, towardsMax ? QStyle::SC_ScrollBarAddPage
+                                                               : QStyle::SC_ScrollBarSubPage);
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, trough);
+        QCOMPARE(bar.barValue(), expected);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().first().toInt(), expected);
+        QCOMPARE(scrolled.count(), 0);
+    }
+
+    void minIsAlwaysTheLeftEnd() {
         ScrollBar bar(Qt::Horizontal);
         bar.resize(300, 20);
         bar.setBarRange(0, -10000);
@@ -87,8 +125,7 @@ private Q_SLOTS:
         QVERIFY2(atMin < atMax, "the thumb of a reversed bar must start at the left");
     }
 
-    void assignmentFromCode()
-    {
+    void assignmentFromCode() {
         ScrollBar bar(Qt::Vertical);
         bar.setBarRange(510, 0);
         bar.setBarValue(510);
@@ -107,8 +144,7 @@ private Q_SLOTS:
         QCOMPARE(scrolled.count(), 0);
     }
 
-    void dragScrollsThenReleaseChanges()
-    {
+    void dragScrollsThenReleaseChanges() {
         ScrollBar bar(Qt::Horizontal);
         bar.resize(300, 20);
         bar.setBarRange(0, 10000);
@@ -118,6 +154,9 @@ private Q_SLOTS:
 
         QSignalSpy changed(&bar, &ScrollBar::changed);
         QSignalSpy scrolled(&bar, &ScrollBar::scrolled);
+        // A reaction to Scroll reads the value the thumb has reached, not the one before.
+        QList<int> seenByReaction;
+        connect(&bar, &ScrollBar::scrolled, this, [&] { seenByReaction << bar.barValue(); });
         const QPoint thumb = subControlCenter(bar, QStyle::SC_ScrollBarSlider);
         QTest::mousePress(&bar, Qt::LeftButton, {}, thumb);
         QTest::mouseMove(&bar, thumb + QPoint(20, 0));
@@ -126,14 +165,16 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 0);
         QVERIFY(bar.barValue() > 5000);
         QCOMPARE(scrolled.last().first().toInt(), bar.barValue());
+        QCOMPARE(seenByReaction.size(), scrolled.count());
+        for (int n = 0; n < scrolled.count(); ++n)
+            QCOMPARE(seenByReaction[n], scrolled.at(n).first().toInt());
 
         QTest::mouseRelease(&bar, Qt::LeftButton, {}, thumb + QPoint(40, 0));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.first().first().toInt(), bar.barValue());
     }
 
-    void keysMoveTowardsMaxAndTakeFocus()
-    {
+    void keysMoveTowardsMaxAndTakeFocus() {
         ScrollBar bar(Qt::Horizontal);
         bar.setBarRange(0, -10000);
         bar.setSmallChange(10);

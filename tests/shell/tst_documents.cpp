@@ -3,6 +3,8 @@
 #include "shell/frmnotepad.h"
 #include "support/testsupport.h"
 
+#include "shelltest.h"
+
 #include "modalanswers.h"
 
 #include <QDir>
@@ -17,7 +19,7 @@ class tst_Documents : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_settings;
+    std::unique_ptr<shelltest::Env> m_env;
 
     static QStringList captions(const frmMDI &mdi) {
         QStringList result;
@@ -59,12 +61,9 @@ private:
     }
 
 private Q_SLOTS:
-    void init() { m_settings = testsupport::isolateSettings(); }
+    void init() { m_env = std::make_unique<shelltest::Env>(); }
 
-    void cleanup() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(testsupport::liveTopLevelWidgets().isEmpty());
-    }
+    void cleanup() { QVERIFY(shelltest::noWindowLeft()); }
 
     void startsWithOneUnchangedDocument() {
         frmMDI mdi;
@@ -229,6 +228,41 @@ private Q_SLOTS:
         bar[0]->menu()->actions().at(0)->trigger();
         QCOMPARE(captions(mdi), QStringList{"Untitled:1"});
         QCOMPARE(barTitles(mdi).size(), 6);
+        mdi.mnuFExit_Click();
+    }
+
+    void windowArrangements() {
+        frmMDI mdi;
+        mdi.MDIForm_Load();
+        mdi.newDocument();
+        frmNotePad *third = mdi.newDocument();
+        QCoreApplication::processEvents();
+        const QList<QMdiSubWindow *> windows = mdi.mdiArea()->subWindowList();
+        const QRect area = mdi.mdiArea()->viewport()->rect();
+
+        third->mnuWTile_Click();
+        int top = 0;
+        for (QMdiSubWindow *w : windows) {
+            QCOMPARE(w->geometry().left(), 0);
+            QCOMPARE(w->geometry().top(), top);
+            QCOMPARE(w->width(), area.width());
+            top += w->height();
+        }
+        QVERIFY(top > area.height() - 3);
+
+        third->mnuWCascade_Click();
+        for (int i = 1; i < windows.size(); ++i) {
+            QVERIFY(windows[i]->x() > windows[i - 1]->x());
+            QVERIFY(windows[i]->y() > windows[i - 1]->y());
+        }
+
+        windows[0]->showMinimized();
+        windows[2]->showMinimized();
+        windows[0]->move(200, 10);
+        third->mnuWArrange_Click();
+        QCOMPARE(windows[0]->pos(), QPoint(0, area.height() - windows[0]->height()));
+        QCOMPARE(windows[2]->pos(),
+                 QPoint(windows[0]->width(), area.height() - windows[2]->height()));
         mdi.mnuFExit_Click();
     }
 

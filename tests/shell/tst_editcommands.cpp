@@ -4,6 +4,8 @@
 #include "shell/frmnotepad.h"
 #include "support/testsupport.h"
 
+#include "shelltest.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -18,7 +20,7 @@ class tst_EditCommands : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_settings;
+    std::unique_ptr<shelltest::Env> m_env;
 
     static void setClipboard(const QString *text) {
         if (text)
@@ -28,15 +30,10 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        qputenv("TZ", "UTC");
-        m_settings = testsupport::isolateSettings();
-    }
+    void initTestCase() { qputenv("TZ", "UTC"); }
+    void init() { m_env = std::make_unique<shelltest::Env>(); }
 
-    void cleanup() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(testsupport::liveTopLevelWidgets().isEmpty());
-    }
+    void cleanup() { QVERIFY(shelltest::noWindowLeft()); }
 
     void deleteForward_data() {
         QTest::addColumn<QString>("text");

@@ -5,7 +5,7 @@
 using platform::TextBox;
 
 // The text box keeps each line's own end through loading, editing and saving.
-class tst_TextBox : public QObject {
+class tst_TextBoxLineEnds : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -109,5 +109,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_TextBox)
-#include "tst_textbox.moc"
+QTEST_MAIN(tst_TextBoxLineEnds)
+#include "tst_textboxlineends.moc"

@@ -1,0 +1,154 @@
+#include "shell/tools/frmtexture.h"
+
+#include "platform/geometry.h"
+#include "shell/tools/dirlist.h"
+#include "shell/tools/drivelist.h"
+#include "shell/tools/filelist.h"
+#include "shell/tools/texturefiles.h"
+#include "shell/tools/tools.h"
+#include "shell/tools/toolwidgets.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+
+using platform::placeTwips;
+
+namespace tools {
+
+namespace {
+
+// Shows the hourglass while a file is read.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+} // namespace
+
+frmtexture::frmtexture(QWidget *parent)
+    : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("frmtexture"));
+    setWindowTitle(QStringLiteral("   BMP Texture Picker"));
+    setWindowIcon(appIcon());
+    setFont(widgets::sansSerif(8.25, true));
+
+    QFrame *frame1 = widgets::captionlessFrame(QStringLiteral("Frame1"), this);
+    placeTwips(frame1, 15, 180, 6900, 3945);
+
+    m_preview = new QLabel(frame1);
+    m_preview->setObjectName(QStringLiteral("Open"));
+    m_preview->setFrameStyle(QFrame::Box | QFrame::Plain);
+    placeTwips(m_preview, 75, 180, 3225, 3060);
+
+    m_drive = new DriveList(frame1);
+    m_drive->setObjectName(QStringLiteral("Drive1"));
+    placeTwips(m_drive, 3360, 180, 3450, 315);
+
+    m_dir = new DirList(frame1);
+    m_dir->setObjectName(QStringLiteral("Dir1"));
+    placeTwips(m_dir, 3360, 540, 3450, 1605);
+
+    m_files = new FileList(frame1);
+    m_files->setObjectName(QStringLiteral("File1"));
+    placeTwips(m_files, 3360, 2190, 3450, 1035);
+
+    m_name = new QLabel(frame1);
+    m_name->setObjectName(QStringLiteral("Label2"));
+    m_name->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_name->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    placeTwips(m_name, 495, 3510, 1860, 300);
+
+    auto *copy = new QPushButton(QStringLiteral("C&opy to Clipboard"), frame1);
+    copy->setObjectName(QStringLiteral("Command1"));
+    placeTwips(copy, 2925, 3510, 2175, 300);
+
+    auto *closeButton = new QPushButton(QStringLiteral("Close"), frame1);
+    closeButton->setObjectName(QStringLiteral("Command2"));
+    placeTwips(closeButton, 5595, 3510, 915, 300);
+
+    m_fullPath = new QLabel(QStringLiteral("Label1"), frame1);
+    m_fullPath->setObjectName(QStringLiteral("Label1"));
+    placeTwips(m_fullPath, 915, 1560, 1260, 210);
+    m_fullPath->hide();
+
+    setTabOrder(closeButton, copy);
+    setTabOrder(copy, m_files);
+    setTabOrder(m_files, m_dir);
+    setTabOrder(m_dir, m_drive);
+    closeButton->setFocus();
+
+    connect(m_drive, &DriveList::changed, this, &frmtexture::driveChange);
+    connect(m_dir, &DirList::changed, this, &frmtexture::dirChange);
+    connect(m_files, &FileList::fileClick, this, &frmtexture::fileClick);
+    connect(m_files, &FileList::fileDoubleClick, this, &frmtexture::fileDoubleClick);
+    connect(copy, &QPushButton::clicked, this, &frmtexture::copyToClipboard);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+
+    const QRect client = platform::twipsRect(2820, 1665, 6945, 4260);
+    move(client.topLeft());
+    resize(client.size());
+
+    // Start in the program's own folder, on its drive.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    m_drive->setDrive(texture::driveOf(programFolder));
+    m_dir->setPath(programFolder);
+}
+
+void frmtexture::driveChange() {
+    m_dir->setPath(texture::currentFolderOf(m_drive->drive()));
+}
+
+void frmtexture::dirChange() {
+    m_files->setPath(m_dir->path());
+}
+
+void frmtexture::fileClick() {
+    showPreview();
+    m_name->setText(m_files->fileName());
+    // A long name may not fit the label; the whole of it is still at hand.
+    m_name->setToolTip(m_name->text());
+}
+
+void frmtexture::fileDoubleClick() {
+    showPreview();
+}
+
+void frmtexture::showPreview() {
+    if (m_files->fileName().isEmpty())
+        return;
+    m_fullPath->setText(texture::fullPath(m_files->path(), m_files->fileName()));
+    QImage image;
+    {
+        const WaitCursor wait;
+        // Only a plain file is read: a pipe or device under a picture's name would never end.
+        if (QFileInfo(m_fullPath->text()).isFile()) {
+            QImageReader reader(m_fullPath->text());
+            image = reader.read();
+        }
+    }
+    // A file that is no picture (or cannot be read) shows nothing rather than the previous one.
+    if (image.isNull()) {
+        m_preview->clear();
+        return;
+    }
+    // Stretched to fill the image, pixels kept sharp as a texture's are.
+    const qreal ratio = m_preview->devicePixelRatioF();
+    QPixmap pixmap = QPixmap::fromImage(image.scaled(
+        m_preview->contentsRect().size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    pixmap.setDevicePixelRatio(ratio);
+    m_preview->setPixmap(pixmap);
+}
+
+void frmtexture::copyToClipboard() {
+    QGuiApplication::clipboard()->setText(m_name->text());
+}
+
+} // namespace tools

@@ -1,0 +1,153 @@
+#include "platform/textbox.h"
+#include "shell/frmmdi.h"
+#include "shell/frmnotepad.h"
+#include "support/testsupport.h"
+
+#include "modalanswers.h"
+#include "shelltest.h"
+
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+// Closing the main window: every changed document is asked in turn, and Cancel stops it all.
+class tst_Shutdown : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<shelltest::Env> m_env;
+
+    // Document 1 closed, two loaded documents edited.
+    void twoChangedDocuments(frmMDI &mdi, QString *first, QString *second) {
+        *first = m_env->write(QStringLiteral("one.rwx"), "1");
+        *second = m_env->write(QStringLiteral("two.rwx"), "2");
+        mdi.MDIForm_Load();
+        mdi.activeDocument()->mnuFClose_Click();
+        QVERIFY(mdi.loadDocument(*first));
+        mdi.activeDocument()->Text1->setText(QStringLiteral("one edited"));
+        QVERIFY(mdi.loadDocument(*second));
+        mdi.activeDocument()->Text1->setText(QStringLiteral("two edited"));
+        // The second document is active: each prompt must still save its own document.
+    }
+
+private Q_SLOTS:
+    void init() { m_env = std::make_unique<shelltest::Env>(); }
+    void cleanup() { QVERIFY(shelltest::noWindowLeft()); }
+
+    void answersDecideTheClose_data() {
+        QTest::addColumn<QList<QMessageBox::StandardButton>>("answers");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<QByteArray>("firstFile");
+        QTest::addColumn<QByteArray>("secondFile");
+
+        using B = QMessageBox;
+        QTest::newRow("Yes then Cancel") << QList<B::StandardButton>{B::Yes, B::Cancel} << false
+                                         << QByteArray("one edited\r\n") << QByteArray("2");
+        QTest::newRow("Cancel at the first")
+            << QList<B::StandardButton>{B::Cancel} << false << QByteArray("1") << QByteArray("2");
+        QTest::newRow("No then Yes") << QList<B::StandardButton>{B::No, B::Yes} << true
+                                     << QByteArray("1") << QByteArray("two edited\r\n");
+        QTest::newRow("Yes to both")
+            << QList<B::StandardButton>{B::Yes, B::Yes} << true << QByteArray("one edited\r\n")
+            << QByteArray("two edited\r\n");
+    }
+
+    void answersDecideTheClose() {
+        QFETCH(QList<QMessageBox::StandardButton>, answers);
+        QFETCH(bool, closes);
+        QFETCH(QByteArray, firstFile);
+        QFETCH(QByteArray, secondFile);
+
+        frmMDI mdi;
+        QString first, second;
+        twoChangedDocuments(mdi, &first, &second);
+        ModalAnswers script;
+        for (QMessageBox::StandardButton b : answers)
+            script.press(b);
+        QCOMPARE(mdi.close(), closes);
+        QCOMPARE(script.unexpected, 0);
+        QCOMPARE(script.pending(), 0);
+        QVERIFY(script.messages.value(0).contains(first.toUpper()));
+        if (answers.size() > 1)
+            QVERIFY(script.messages.value(1).contains(second.toUpper()));
+        QCOMPARE(shelltest::contents(first), firstFile);
+        QCOMPARE(shelltest::contents(second), secondFile);
+        QCOMPARE(mdi.isVisible(), !closes);
+        QCOMPARE(mdi.anyDocumentOpen(), !closes);
+        if (!closes) {
+            QCOMPARE(mdi.mdiArea()->subWindowList().size(), 2);
+            QCOMPARE(mdi.docTable().docWindows[1]->changed(), firstFile == "1");
+            QCOMPARE(mdi.docTable().docWindows[2]->changed(), true);
+            // A second close asks again about every document still changed.
+            ModalAnswers again;
+            const int stillChanged = firstFile == "1" ? 2 : 1;
+            for (int i = 0; i < stillChanged; ++i)
+                again.press(QMessageBox::No);
+            QVERIFY(mdi.close());
+            QCOMPARE(again.messages.size(), stillChanged);
+        }
+    }
+
+    void quadMakerAndUnchangedDocumentsAskNothing() {
+        frmMDI mdi;
+        mdi.MDIForm_Load();
+        mdi.newDocument();
+        mdi.mnuQuad_Click();
+        QPointer<frmQuadMake> quad = mdi.quadMaker();
+        ModalAnswers script;
+        QVERIFY(mdi.close());
+        QCOMPARE(script.unexpected, 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!quad);
+        QVERIFY(!mdi.anyDocumentOpen());
+    }
+
+    void toolWindowsEndWithTheProgram() {
+        frmMDI mdi;
+        mdi.MDIForm_Load();
+        // Stand-in for a picker: a free window of its own.
+        auto *picker = new QWidget;
+        picker->setAttribute(Qt::WA_DeleteOnClose);
+        picker->show();
+        QPointer<QWidget> watch(picker);
+        QVERIFY(mdi.close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!watch);
+    }
+
+    void documentExitClosesTheMainWindow() {
+        frmMDI mdi;
+        mdi.MDIForm_Load();
+        frmNotePad *second = mdi.newDocument();
+        second->Text1->setText(QStringLiteral("typed"));
+        ModalAnswers script;
+        script.press(QMessageBox::Cancel);
+        second->mnuFExit_Click();
+        QVERIFY(mdi.isVisible());
+        QCOMPARE(mdi.mdiArea()->subWindowList().size(), 2);
+        script.press(QMessageBox::No);
+        mdi.activeDocument()->mnuFExit_Click();
+        QVERIFY(!mdi.isVisible());
+        QCOMPARE(script.unexpected, 0);
+    }
+
+    void ownExitEndsAtOnce() {
+        frmMDI mdi;
+        mdi.MDIForm_Load();
+        mdi.activeDocument()->mnuFClose_Click();
+        auto *picker = new QWidget;
+        picker->setAttribute(Qt::WA_DeleteOnClose);
+        picker->show();
+        QPointer<QWidget> watch(picker);
+        ModalAnswers script;
+        mdi.mnuFExit_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!mdi.isVisible());
+        QVERIFY(!watch);
+        QCOMPARE(script.unexpected, 0);
+    }
+};
+
+QTEST_MAIN(tst_Shutdown)
+#include "tst_shutdown.moc"
