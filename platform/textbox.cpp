@@ -24,22 +24,34 @@ TextBox::TextBox(QWidget *parent)
 }
 
 void TextBox::trackLineEnds(int position, int charsRemoved, int charsAdded) {
-    if (charsRemoved == 0 && charsAdded == 0)
+    Q_UNUSED(charsRemoved);
+    // Each block keeps the end that follows it in its user state. Qt keeps a block's state on the
+    // part before a new line end and gives the blocks it creates none; the end that followed the
+    // split block belongs after the last new block, and every new line end is CR LF.
+    QTextBlock block = document()->findBlock(position);
+    const QTextBlock last = document()->findBlock(position + charsAdded);
+    if (!block.isValid())
         return;
-    // The blocks that start inside the inserted range follow new line ends; the block count tells
-    // how many of the old line ends in the removed range went away.
-    const QTextBlock first = document()->findBlock(position);
-    const int at = qMax(0, first.blockNumber());
-    int inserted = 0;
-    for (QTextBlock b = first.next(); b.isValid() && b.position() <= position + charsAdded;
-         b = b.next())
-        ++inserted;
-    const int growth = document()->blockCount() - 1 - int(m_lineEnds.size());
-    const int removed = qBound(0, inserted - growth, int(m_lineEnds.size()) - at);
-    m_lineEnds.remove(at, removed);
-    m_lineEnds.insert(at, inserted, LineEnd::CrLf);
-    // Never let the record drift from the document, whatever Qt reported.
-    m_lineEnds.resize(document()->blockCount() - 1, LineEnd::CrLf);
+    if (block.userState() < 0)
+        block.setUserState(int(LineEnd::CrLf));
+    while (block != last && block.isValid()) {
+        QTextBlock next = block.next();
+        if (!next.isValid())
+            break;
+        if (next.userState() < 0) {
+            next.setUserState(block.userState());
+            block.setUserState(int(LineEnd::CrLf));
+        }
+        block = next;
+    }
+}
+
+QList<LineEnd> TextBox::lineEnds() const {
+    QList<LineEnd> ends;
+    ends.reserve(document()->blockCount() - 1);
+    for (QTextBlock b = document()->begin(); b.isValid() && b.next().isValid(); b = b.next())
+        ends.append(b.userState() < 0 ? LineEnd::CrLf : LineEnd(b.userState()));
+    return ends;
 }
 
 QString TextBox::plain() const {
@@ -60,15 +72,16 @@ void TextBox::setText(const QString &text) {
 }
 
 void TextBox::setFileBytes(const QByteArray &bytes) {
-    DecodedText decoded = decodeText(bytes);
+    const DecodedText decoded = decodeText(bytes);
     setPlainText(decoded.text);
-    if (decoded.lineEnds.size() == document()->blockCount() - 1)
-        m_lineEnds = std::move(decoded.lineEnds);
+    int i = 0;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next(), ++i)
+        b.setUserState(int(decoded.lineEnds.value(i, LineEnd::CrLf)));
     m_encoding = decoded.encoding;
 }
 
 QByteArray TextBox::fileBytes() const {
-    return encodeText(DecodedText{plain(), m_lineEnds, m_encoding});
+    return encodeText(DecodedText{plain(), lineEnds(), m_encoding});
 }
 
 int TextBox::toCrLf(const QString &plain, int plainPos) {

@@ -26,7 +26,8 @@ public:
     // The contents of a file, and the contents to write back: the text with each line's own end.
     void setFileBytes(const QByteArray &bytes);
     QByteArray fileBytes() const;
-    const QList<LineEnd> &lineEnds() const { return m_lineEnds; }
+    // How each line but the last ends.
+    QList<LineEnd> lineEnds() const;
     TextEncoding encoding() const { return m_encoding; }
 
     int selStart() const;
@@ -54,8 +55,6 @@ private:
     QString plain() const;
     void trackLineEnds(int position, int charsRemoved, int charsAdded);
 
-    // m_lineEnds[i] is the end of block i; the last block has none.
-    QList<LineEnd> m_lineEnds;
     TextEncoding m_encoding = TextEncoding::Utf8;
 };
 

@@ -52,6 +52,9 @@ frmMDI::frmMDI(QWidget *parent)
 frmMDI::~frmMDI() {
     // QMdiArea reports a null activation while it is torn down.
     disconnect(m_mdiArea, nullptr, this, nullptr);
+    // The documents go first, while the table they report to still exists.
+    const QList<QMdiSubWindow *> windows = m_mdiArea->subWindowList();
+    qDeleteAll(windows);
 }
 
 void frmMDI::MDIForm_Load() {
@@ -67,6 +70,8 @@ void frmMDI::MDIForm_Load() {
 void frmMDI::createMenus() {
     auto *file = new QMenu(QStringLiteral("&File"), this);
     file->setObjectName(QStringLiteral("mnuFile"));
+    // Once recent files are listed, this menu's own separator and theirs stand one under the other.
+    file->setSeparatorsCollapsible(false);
     file->addAction(QStringLiteral("&New"), this, [this] { mnuFNew_Click(); })
         ->setObjectName(QStringLiteral("mnuFNew"));
     file->addAction(QStringLiteral("&Open"), this, [this] { mnuFOpen_Click(); })
@@ -230,7 +235,11 @@ void frmMDI::openDocument() {
 }
 
 bool frmMDI::loadDocument(const QString &fileName) {
-    const std::optional<QByteArray> bytes = textfile::readWholeFile(fileName);
+    std::optional<QByteArray> bytes;
+    {
+        WaitCursor wait;
+        bytes = textfile::readWholeFile(fileName);
+    }
     if (!bytes) {
         platform::messageBox(this, docnames::cantOpenMessage + fileName);
         return false;

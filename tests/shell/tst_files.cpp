@@ -341,6 +341,19 @@ private Q_SLOTS:
         mdi.mnuFExit_Click();
     }
 
+    void savingThroughALinkWritesItsTarget() {
+        const QString target = writeFixture(QStringLiteral("target.rwx"), "x");
+        const QString link = path(QStringLiteral("link.rwx"));
+        QVERIFY(QFile::link(target, link));
+        frmMDI mdi;
+        startEmpty(mdi);
+        QVERIFY(mdi.loadDocument(link));
+        mdi.activeDocument()->mnuFSave_Click();
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(shelltest::contents(target), QByteArray("x\r\n"));
+        mdi.mnuFExit_Click();
+    }
+
     void savingKeepsPermissions() {
         const QString name = writeFixture(QStringLiteral("script.rwx"), "x");
         const QFile::Permissions perms = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |

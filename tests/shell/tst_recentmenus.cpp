@@ -10,6 +10,8 @@
 
 #include <QFile>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 #include <QTest>
 
@@ -115,6 +117,14 @@ private Q_SLOTS:
         const QStringList menu{"-", "/x/new & odd.rwx", "/x/old.rwx"};
         QCOMPARE(shown(mdi.recentFiles()), menu);
         QCOMPARE(shown(mdi.activeDocument()->recentFiles), menu);
+        // In the main window's own File menu two separators stand one under the other.
+        mdi.activeDocument()->mnuFClose_Click();
+        QMenu *file = mdi.menuBar()->actions().constFirst()->menu();
+        file->adjustSize();
+        const QList<QAction *> items = file->actions();
+        QCOMPARE(items[3]->isSeparator() && items[4]->isSeparator(), true);
+        QVERIFY(!file->actionGeometry(items[3]).isEmpty());
+        QVERIFY(!file->actionGeometry(items[4]).isEmpty());
         // The caption doubles the ampersand so that it shows as one.
         QCOMPARE(mdi.recentFiles()->mnuRecentFile[1]->text(), QStringLiteral("/x/new && odd.rwx"));
         mdi.mnuFExit_Click();

@@ -1,6 +1,7 @@
 #include "platform/textbox.h"
 
 #include <QTest>
+#include <QTextCursor>
 
 using platform::TextBox;
 
@@ -85,7 +86,28 @@ private Q_SLOTS:
         QTest::keyClick(&box, Qt::Key_Backspace);
         QCOMPARE(box.fileBytes(), QByteArray("one\ntwo\rthree"));
         box.undo();
-        QCOMPARE(box.document()->blockCount() - 1, box.lineEnds().size());
+        box.undo();
+        QCOMPARE(box.fileBytes(), QByteArray("one\nt\r\n\r\nwo\rthree"));
+        // Undoing the typed line ends gives the file's bytes back.
+        box.undo();
+        box.undo();
+        QCOMPARE(box.fileBytes(), QByteArray("one\ntwo\rthree"));
+    }
+
+    void oneEditBlockAcrossTheText() {
+        // A move of text (as a drag does) changes two places in one step; the lines between keep
+        // their ends.
+        TextBox box;
+        box.setFileBytes("first\nsecond\rthird\nlast");
+        QTextCursor c(box.document());
+        c.beginEditBlock();
+        c.setPosition(0);
+        c.setPosition(5, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        c.movePosition(QTextCursor::End);
+        c.insertText(QStringLiteral("\nfirst"));
+        c.endEditBlock();
+        QCOMPARE(box.fileBytes(), QByteArray("\nsecond\rthird\nlast\r\nfirst"));
     }
 
     void positionsCountEveryLineEndAsTwo() {
