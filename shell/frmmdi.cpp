@@ -6,6 +6,7 @@
 #include "platform/textbox.h"
 #include "quadmaker/frmquadmake.h"
 #include "shell/docnames.h"
+#include "shell/find/searchstate.h"
 #include "shell/frmnotepad.h"
 #include "shell/recentfilemenu.h"
 #include "shell/tools/tools.h"
@@ -63,6 +64,7 @@ void frmMDI::MDIForm_Load() {
     documentWindow(1);
     m_docs.docStates[1].changed = false;
     loadRecentFiles();
+    find::searchState().searchDirection = 1;
 }
 
 void frmMDI::createMenus() {

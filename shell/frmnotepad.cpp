@@ -4,6 +4,7 @@
 #include "platform/textbox.h"
 #include "shell/docnames.h"
 #include "shell/editcommands.h"
+#include "shell/find/findnext.h"
 #include "shell/frmmdi.h"
 #include "shell/recentfilemenu.h"
 #include "shell/tools/tools.h"
@@ -74,6 +75,8 @@ frmNotePad::frmNotePad(frmMDI *mdi, int slot)
     layout->addWidget(Text1);
 
     createMenus();
+    find::wireDocument(mnuFind, mnuFindNext, Text1);
+    showFindEntries();
     setChanged(false);
 }
 

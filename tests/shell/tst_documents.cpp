@@ -162,10 +162,10 @@ private Q_SLOTS:
         frmNotePad *doc = mdi.activeDocument();
         QCOMPARE(describe(doc->mnuFile), (QStringList{"&New|", "&Open...|", "&Close|", "&Save|",
                                                       "Save &As...|", "-", "E&xit|"}));
-        QCOMPARE(
-            describe(doc->mnuEdit),
-            (QStringList{"Cu&t|Ctrl+X", "&Copy|Ctrl+C", "&Paste|Ctrl+V", "De&lete|Del", "-", "-",
-                         "Select &All|Ctrl+A", "Time/&Date|", "-", "&Replace All|Ctrl+R"}));
+        QCOMPARE(describe(doc->mnuEdit),
+                 (QStringList{"Cu&t|Ctrl+X", "&Copy|Ctrl+C", "&Paste|Ctrl+V", "De&lete|Del", "-",
+                              "&Find|", "Find &Next|F3", "-", "Select &All|Ctrl+A", "Time/&Date|",
+                              "-", "&Replace All|Ctrl+R"}));
         doc->showFindEntries();
         QCOMPARE(describe(doc->mnuEdit).mid(4, 4),
                  (QStringList{"-", "&Find|", "Find &Next|F3", "-"}));
