@@ -104,6 +104,9 @@ void frmFind::chkCase_Click() {
 }
 
 void frmFind::cmdFind_Click() {
+    // With no text box to search, Find changes no state at all.
+    if (!find::searchTarget(m_area))
+        return;
     find::searchState().searchText = m_Text1->text();
     find::findNext(m_area, this);
 }

@@ -241,16 +241,18 @@ private Q_SLOTS:
             main.area->closeAllSubWindows();
         findtest::flushDeletes();
 
+        const QString searchTextBefore = find::searchState().searchText;
         QTest::mouseClick(dialog->cmdFind(), Qt::LeftButton);
-        QCOMPARE(find::searchState().searchText, searchFor);
         QVERIFY(watcher.messages.isEmpty());
         if (selStart < 0) {
+            QCOMPARE(find::searchState().searchText, searchTextBefore);
             QCOMPARE(find::searchState().lastSearchPos, 7);
             QCOMPARE(find::searchState().searchFromCaret, true);
             if (focus == "button")
                 QCOMPARE(tool->cview->selLength(), 0);
             return;
         }
+        QCOMPARE(find::searchState().searchText, searchFor);
         const bool codeView = focus == "cview";
         QCOMPARE(codeView ? tool->cview->selStart() : int(tool->coordinate->selectionStart()),
                  selStart);
