@@ -8,8 +8,7 @@ namespace platform {
 // A check box whose clickReaction() runs on every change of its value, by the user or by
 // setValue() from code (inside the call), also while disabled; setting the value it already holds
 // runs nothing.
-class CheckBox : public QCheckBox
-{
+class CheckBox : public QCheckBox {
     Q_OBJECT
 public:
     explicit CheckBox(const QString &text = {}, QWidget *parent = nullptr);
@@ -23,8 +22,7 @@ Q_SIGNALS:
 
 // An option button: clickReaction() runs when it becomes the selected one of its group, by the
 // user or by setValue(true) from code, inside the call.
-class OptionButton : public QRadioButton
-{
+class OptionButton : public QRadioButton {
     Q_OBJECT
 public:
     explicit OptionButton(const QString &text = {}, QWidget *parent = nullptr);

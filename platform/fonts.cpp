@@ -5,8 +5,7 @@
 
 namespace platform {
 
-void installFontSubstitutions()
-{
+void installFontSubstitutions() {
     const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
     QFont::insertSubstitutions(QStringLiteral("Arial"), sans);

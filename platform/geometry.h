@@ -9,8 +9,7 @@ namespace platform {
 // Layouts are given in twips, 1440 to the inch; Qt scales logical pixels for high DPI itself.
 inline constexpr int twipsPerPixel = 15;
 
-constexpr int twipsToPixels(int twips)
-{
+constexpr int twipsToPixels(int twips) {
     // Round half away from zero, so that symmetric layouts stay symmetric.
     return twips >= 0 ? (twips + twipsPerPixel / 2) / twipsPerPixel
                       : -((-twips + twipsPerPixel / 2) / twipsPerPixel);

@@ -9,8 +9,7 @@ namespace platform {
 
 // A child window of the main window. While it is the active child, the main window shows the
 // child's own menu bar in place of its own.
-class MdiChild
-{
+class MdiChild {
 public:
     virtual ~MdiChild() = default;
 

@@ -2,11 +2,9 @@
 
 namespace platform {
 
-QMessageBox::StandardButton messageBox(QWidget *parent, const QString &text,
-                                       QMessageBox::Icon icon,
+QMessageBox::StandardButton messageBox(QWidget *parent, const QString &text, QMessageBox::Icon icon,
                                        QMessageBox::StandardButtons buttons,
-                                       QMessageBox::StandardButton defaultButton)
-{
+                                       QMessageBox::StandardButton defaultButton) {
     QMessageBox box(icon, appTitle, text, buttons, parent);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);

@@ -10,8 +10,7 @@ namespace platform {
 //  - changed(value) once a change is complete: an arrow or trough click, a key, the release of a
 //    dragged thumb, or setBarValue() from code with a value different from the one held, in which
 //    case it is emitted synchronously inside the call.
-class ScrollBar : public QScrollBar
-{
+class ScrollBar : public QScrollBar {
     Q_OBJECT
 public:
     explicit ScrollBar(Qt::Orientation orientation, QWidget *parent = nullptr);

@@ -7,16 +7,14 @@
 #include <QTest>
 
 // Opening the Quad Maker, one scroll event's synchronisation, repainting a drawing, one nudge.
-class bench_QuadMaker : public QObject
-{
+class bench_QuadMaker : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { platform::installFontSubstitutions(); }
 
     // All controls created, the start state synchronised and the window painted once.
-    void openWindow()
-    {
+    void openWindow() {
         QBENCHMARK {
             frmQuadMake w;
             w.grab();
@@ -24,8 +22,7 @@ private Q_SLOTS:
     }
 
     // A Change of a Y bar: Y then Z of unit 1, texts and line ends pushed to the controls.
-    void scrollEventY()
-    {
+    void scrollEventY() {
         frmQuadMake w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -38,8 +35,7 @@ private Q_SLOTS:
     }
 
     // A Scroll of an X bar of unit 1 while its thumb is dragged: the X synchronisation.
-    void scrollEventX()
-    {
+    void scrollEventX() {
         frmQuadMake w;
         platform::ScrollBar *bar = w.HScroll1[0];
         int value = bar->barValue();
@@ -49,8 +45,7 @@ private Q_SLOTS:
         }
     }
 
-    void repaintFrontView()
-    {
+    void repaintFrontView() {
         frmQuadMake w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -59,8 +54,7 @@ private Q_SLOTS:
         }
     }
 
-    void repaintSideView()
-    {
+    void repaintSideView() {
         frmQuadMake w;
         w.Command23->click();
         w.show();
@@ -71,8 +65,7 @@ private Q_SLOTS:
     }
 
     // "+1.0 " and "-1.0 " on Y in turn: one nudge per round, eight bar changes each.
-    void nudgeY()
-    {
+    void nudgeY() {
         frmQuadMake w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));

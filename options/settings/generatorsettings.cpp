@@ -2,8 +2,7 @@
 
 namespace settings {
 
-GenOpts defaultGenOpts()
-{
+GenOpts defaultGenOpts() {
     GenOpts g;
     for (int u = 1; u <= 10; ++u) {
         BUOpts &b = g.unit(u);

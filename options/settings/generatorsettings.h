@@ -9,27 +9,24 @@ namespace settings {
 inline constexpr int faceCount = 6; // Front, Back, Left, Right, Top, Bottom
 
 // One face of one unit, as its face dialog's controls hold it. Check boxes are 0 or 1.
-struct FaceOpts
-{
+struct FaceOpts {
     int UseFace = 1;
     int UseColor = 0;
     QString NewColor;
     int UseTexture = 0;
     QString NewTexture;
-    int TexRotation = 0; // quarter turns; unit 1 only
+    int TexRotation = 0;                   // quarter turns; unit 1 only
     QString UVal = QStringLiteral("1.00"); // unit 1 only
     QString VVal = QStringLiteral("1.00"); // unit 1 only
 };
 
-struct BUOpts
-{
+struct BUOpts {
     int UseQuad = 0;
     QString BUName;
     std::array<FaceOpts, faceCount> faces;
 };
 
-struct GenOpts
-{
+struct GenOpts {
     int GenMode = 0; // 0: "Generate RWX Script", 1: "Generate Prototypes only"
     int BaseColorO = 1;
     QString BaseColorText1 = QStringLiteral("Color 1.0000 1.0000 0.0000");
