@@ -585,8 +585,7 @@ void frmQuadMake::syncZ(int unit) {
     vertexsync::pushSideLines(*Picture3, m_state.lines, unit);
 }
 
-void frmQuadMake::labelFrontView() {
-    const vertexsync::ViewCaptions captions = vertexsync::labelFrontView();
+void frmQuadMake::applyCornerCaptions(const vertexsync::ViewCaptions &captions) {
     for (int u = 1; u <= units; ++u) {
         for (int k = 1; k <= model::barCount; ++k) {
             QLabel *label = cornerCaption(k, vertexsync::yCaptionIndex(u));
@@ -595,6 +594,10 @@ void frmQuadMake::labelFrontView() {
             setBackground(label, look.background);
         }
     }
+}
+
+void frmQuadMake::labelFrontView() {
+    applyCornerCaptions(vertexsync::labelFrontView());
 }
 
 std::optional<int> frmQuadMake::currentUnit() const {
@@ -680,15 +683,7 @@ void frmQuadMake::Command23_Click() {
 }
 
 void frmQuadMake::labelSideView() {
-    const vertexsync::ViewCaptions captions = vertexsync::labelSideView();
-    for (int u = 1; u <= units; ++u) {
-        for (int k = 1; k <= model::barCount; ++k) {
-            QLabel *label = cornerCaption(k, vertexsync::yCaptionIndex(u));
-            const vertexsync::CaptionLook &look = captions[std::size_t(u - 1)][std::size_t(k - 1)];
-            label->setText(look.text);
-            setBackground(label, look.background);
-        }
-    }
+    applyCornerCaptions(vertexsync::labelSideView());
 }
 
 void frmQuadMake::mnuView_Click() {

@@ -3,6 +3,7 @@
 #include "platform/mdichild.h"
 #include "quadmaker/model/prototypemodel.h"
 #include "sync/quadstate.h"
+#include "sync/viewlabels.h"
 
 #include <QWidget>
 
@@ -192,6 +193,7 @@ private:
     void syncX(int unit);
     void syncY(int unit);
     void syncZ(int unit);
+    void applyCornerCaptions(const vertexsync::ViewCaptions &captions);
     void labelFrontView();
     void labelSideView();
     void nudge(QLatin1String operation);
