@@ -10,11 +10,13 @@
 #include "shell/recentfilemenu.h"
 #include "shell/tools/tools.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -214,7 +216,16 @@ QString frmMDI::showFileDialog(bool save, const QString &fileName) {
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->selectNameFilter(dialog->nameFilters().constFirst());
-    dialog->selectFile(fileName);
+    if (fileName.isEmpty()) {
+        // selectFile() ignores an empty name, which would leave the last showing's name and
+        // selection in place.
+        if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            edit->clear();
+        if (auto *list = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView")))
+            list->clearSelection();
+    } else {
+        dialog->selectFile(fileName);
+    }
     if (dialog->exec() != QDialog::Accepted)
         return {};
     return dialog->selectedFiles().value(0);

@@ -239,6 +239,48 @@ private Q_SLOTS:
         mdi.mnuFExit_Click();
     }
 
+    void eachShowingStartsFromItsOwnName_data() {
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QStringList>("proposals");
+
+        // The one dialog serves every command; a name left from an earlier showing must not stay.
+        QTest::newRow("Save As, then Open")
+            << QStringList{"saveAs", "open"} << QStringList{"Untitled.txt", ""};
+        QTest::newRow("Save As, then Save of an untitled document")
+            << QStringList{"saveAs", "save"} << QStringList{"Untitled.txt", ""};
+        QTest::newRow("Save As of a file, then Open")
+            << QStringList{"saveAsFile", "open"} << QStringList{"named.rwx", ""};
+        QTest::newRow("Open, then Save As")
+            << QStringList{"open", "saveAs"} << QStringList{"", "Untitled.txt"};
+    }
+
+    void eachShowingStartsFromItsOwnName() {
+        QFETCH(QStringList, commands);
+        QFETCH(QStringList, proposals);
+
+        const QString named = writeFixture(QStringLiteral("named.rwx"), "x");
+        frmMDI mdi;
+        mdi.MDIForm_Load();
+        frmNotePad *untitled = mdi.newDocument();
+        QVERIFY(mdi.loadDocument(named));
+        frmNotePad *file = mdi.activeDocument();
+        ModalAnswers answers;
+        for (const QString &command : std::as_const(commands)) {
+            answers.chooseFile(QString()); // cancel
+            if (command == QLatin1String("open"))
+                mdi.openDocument();
+            else if (command == QLatin1String("save"))
+                untitled->mnuFSave_Click();
+            else if (command == QLatin1String("saveAs"))
+                untitled->mnuFSaveAs_Click();
+            else
+                file->mnuFSaveAs_Click();
+        }
+        QCOMPARE(answers.unexpected, 0);
+        QCOMPARE(answers.proposals, proposals);
+        mdi.mnuFExit_Click();
+    }
+
     void saveAsWritesAndListsTheName() {
         const QString existing = writeFixture(QStringLiteral("exists.rwx"), "old contents");
         frmMDI mdi;
