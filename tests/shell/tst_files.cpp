@@ -14,6 +14,8 @@
 #include <QSaveFile>
 #include <QTest>
 
+#include <algorithm>
+
 // Open, Save, Save As and the save prompt, with what ends up on disk.
 class tst_Files : public QObject {
     Q_OBJECT
@@ -393,6 +395,56 @@ private Q_SLOTS:
         mdi.activeDocument()->mnuFSave_Click();
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(shelltest::contents(target), QByteArray("x\r\n"));
+        mdi.mnuFExit_Click();
+    }
+
+    void hourglassWhileAFileIsReadOrWritten_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QList<int>>("seen");
+
+        const int wait = Qt::WaitCursor;
+        const int none = -1;
+        QTest::newRow("loading") << "load" << QList<int>{wait};
+        QTest::newRow("saving") << "save" << QList<int>{wait};
+        // The error box comes with the normal pointer.
+        QTest::newRow("failed saving") << "fail" << QList<int>{wait, none};
+    }
+
+    void hourglassWhileAFileIsReadOrWritten() {
+        QFETCH(QString, command);
+        QFETCH(QList<int>, seen);
+
+        const QString name = writeFixture(QStringLiteral("cursor.rwx"), "x");
+        frmMDI mdi;
+        startEmpty(mdi);
+        QList<int> shapes;
+        const auto note = [&shapes] {
+            const QCursor *c = QApplication::overrideCursor();
+            shapes.append(c ? int(c->shape()) : -1);
+        };
+        ModalAnswers answers;
+        if (command == QLatin1String("load")) {
+            // The new window appears while the file is being loaded.
+            QMetaObject::Connection c =
+                connect(mdi.mdiArea(), &QMdiArea::subWindowActivated, this, note);
+            QVERIFY(mdi.loadDocument(name));
+            disconnect(c);
+            shapes.erase(std::unique(shapes.begin(), shapes.end()), shapes.end());
+        } else {
+            QVERIFY(mdi.loadDocument(name));
+            const bool fails = command == QLatin1String("fail");
+            mdi.setFileWriter([&note, fails](const QString &, const QByteArray &) {
+                note();
+                return fails ? QStringLiteral("No space left on device") : QString();
+            });
+            answers.then([&note](QWidget *w) {
+                note();
+                static_cast<QMessageBox *>(w)->button(QMessageBox::Ok)->click();
+            });
+            mdi.activeDocument()->mnuFSave_Click();
+        }
+        QCOMPARE(shapes, seen);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
         mdi.mnuFExit_Click();
     }
 
