@@ -169,7 +169,8 @@ void frmMDI::showChild(QWidget *child, bool maximised) {
     if (maximised) {
         sub->showMaximized();
     } else {
-        sub->resize(platform::twipsToPixels(9165), platform::twipsToPixels(5280));
+        sub->resize(platform::twipsToPixels(frmNotePad::defaultWidth),
+                    platform::twipsToPixels(frmNotePad::defaultHeight));
         sub->show();
     }
     m_mdiArea->setActiveSubWindow(sub);
