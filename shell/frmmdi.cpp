@@ -202,8 +202,11 @@ QFileDialog *frmMDI::CMDialog1() {
     if (!m_fileDialog) {
         m_fileDialog = new QFileDialog(this);
         m_fileDialog->setObjectName(QStringLiteral("CMDialog1"));
+        // The pattern "*.*" would pass over names without a dot, so each choice shows its
+        // caption and filters by the pattern in the last parentheses, which the dialog hides.
+        m_fileDialog->setOption(QFileDialog::HideNameFilterDetails);
         m_fileDialog->setNameFilters(
-            {QStringLiteral("RWX Files (*.rwx)"), QStringLiteral("All Files (*.*)")});
+            {QStringLiteral("RWX Files (*.rwx) (*.rwx)"), QStringLiteral("All Files (*.*) (*)")});
         m_fileDialog->setDefaultSuffix(QStringLiteral("RWX"));
         // Saving over an existing file asks nothing, and a typed name need not exist.
         m_fileDialog->setOption(QFileDialog::DontConfirmOverwrite);

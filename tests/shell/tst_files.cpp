@@ -7,8 +7,10 @@
 #include "modalanswers.h"
 #include "shelltest.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSaveFile>
@@ -26,6 +28,27 @@ private:
     QString path(const QString &name) const { return m_env->path(name); }
     QString writeFixture(const QString &name, const QByteArray &bytes) const {
         return m_env->write(name, bytes);
+    }
+
+    // The filter choices as the dialog shows them.
+    static QStringList filterCaptions(const QFileDialog *dialog) {
+        QStringList captions;
+        const auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        for (int i = 0; combo && i < combo->count(); ++i)
+            captions.append(combo->itemText(i));
+        return captions;
+    }
+
+    // The names the dialog lists in its folder, in name order.
+    static QStringList listedFiles(const QFileDialog *dialog) {
+        const auto *list = dialog->findChild<QListView *>(QStringLiteral("listView"));
+        const QModelIndex root = list->rootIndex();
+        QStringList names;
+        for (int r = 0; r < list->model()->rowCount(root); ++r) {
+            names.append(list->model()->index(r, 0, root).data().toString());
+        }
+        names.sort(Qt::CaseInsensitive);
+        return names;
     }
 
     static int documentCount(const frmMDI &mdi) {
@@ -308,8 +331,49 @@ private Q_SLOTS:
         answers.chooseFile(path(QStringLiteral("plain")));
         mdi.activeDocument()->mnuFSaveAs_Click();
         QCOMPARE(shelltest::contents(path(QStringLiteral("plain.RWX"))).left(3), QByteArray("#  "));
-        QCOMPARE(mdi.CMDialog1()->nameFilters(),
+        QCOMPARE(filterCaptions(mdi.CMDialog1()),
                  (QStringList{"RWX Files (*.rwx)", "All Files (*.*)"}));
+        mdi.mnuFExit_Click();
+    }
+
+    void filterChoicesListTheirFiles() {
+        for (const char *n : {"a.rwx", "B.RWX", "c.txt", "noext"})
+            writeFixture(QString::fromLatin1(n), "x");
+        frmMDI mdi;
+        startEmpty(mdi);
+        const QList<QStringList> expected{{"a.rwx", "B.RWX"}, {"a.rwx", "B.RWX", "c.txt", "noext"}};
+        QStringList chosen;
+        QList<QStringList> listed;
+        ModalAnswers answers;
+        answers.then([&](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            dialog->setDirectory(m_env->folder());
+            for (int i = 0; i < int(expected.size()); ++i) {
+                // The first choice is preselected.
+                if (i > 0)
+                    dialog->selectNameFilter(dialog->nameFilters().value(i));
+                chosen.append(
+                    dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))->currentText());
+                // The folder is read in the background; a wrong list shows in the comparison.
+                const bool settled =
+                    QTest::qWaitFor([&] { return listedFiles(dialog) == expected[i]; });
+                Q_UNUSED(settled);
+                listed.append(listedFiles(dialog));
+            }
+            dialog->reject();
+        });
+        mdi.openDocument();
+        // The next showing starts from the first choice again.
+        answers.then([&chosen](QWidget *w) {
+            chosen.append(
+                w->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))->currentText());
+            static_cast<QDialog *>(w)->reject();
+        });
+        mdi.openDocument();
+        QCOMPARE(answers.unexpected, 0);
+        QCOMPARE(chosen,
+                 (QStringList{"RWX Files (*.rwx)", "All Files (*.*)", "RWX Files (*.rwx)"}));
+        QCOMPARE(listed, expected);
         mdi.mnuFExit_Click();
     }
 
