@@ -11,11 +11,13 @@
 #include "shell/recentfilemenu.h"
 #include "shell/tools/tools.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -169,7 +171,8 @@ void frmMDI::showChild(QWidget *child, bool maximised) {
     if (maximised) {
         sub->showMaximized();
     } else {
-        sub->resize(platform::twipsToPixels(9165), platform::twipsToPixels(5280));
+        sub->resize(platform::twipsToPixels(frmNotePad::defaultWidth),
+                    platform::twipsToPixels(frmNotePad::defaultHeight));
         sub->show();
     }
     m_mdiArea->setActiveSubWindow(sub);
@@ -201,8 +204,11 @@ QFileDialog *frmMDI::CMDialog1() {
     if (!m_fileDialog) {
         m_fileDialog = new QFileDialog(this);
         m_fileDialog->setObjectName(QStringLiteral("CMDialog1"));
+        // The pattern "*.*" would pass over names without a dot, so each choice shows its
+        // caption and filters by the pattern in the last parentheses, which the dialog hides.
+        m_fileDialog->setOption(QFileDialog::HideNameFilterDetails);
         m_fileDialog->setNameFilters(
-            {QStringLiteral("RWX Files (*.rwx)"), QStringLiteral("All Files (*.*)")});
+            {QStringLiteral("RWX Files (*.rwx) (*.rwx)"), QStringLiteral("All Files (*.*) (*)")});
         m_fileDialog->setDefaultSuffix(QStringLiteral("RWX"));
         // Saving over an existing file asks nothing, and a typed name need not exist.
         m_fileDialog->setOption(QFileDialog::DontConfirmOverwrite);
@@ -216,7 +222,16 @@ QString frmMDI::showFileDialog(bool save, const QString &fileName) {
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->selectNameFilter(dialog->nameFilters().constFirst());
-    dialog->selectFile(fileName);
+    if (fileName.isEmpty()) {
+        // selectFile() ignores an empty name, which would leave the last showing's name and
+        // selection in place.
+        if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            edit->clear();
+        if (auto *list = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView")))
+            list->clearSelection();
+    } else {
+        dialog->selectFile(fileName);
+    }
     if (dialog->exec() != QDialog::Accepted)
         return {};
     return dialog->selectedFiles().value(0);

@@ -1,5 +1,6 @@
 #include "shell/frmnotepad.h"
 
+#include "platform/geometry.h"
 #include "platform/messages.h"
 #include "platform/textbox.h"
 #include "shell/docnames.h"
@@ -169,6 +170,16 @@ void frmNotePad::createMenus() {
 QList<QAction *> frmNotePad::menuBarActions() const {
     return {mnuFile->menuAction(),  mnuEdit->menuAction(),   mnuOptions->menuAction(),
             mnutools->menuAction(), mnuWindow->menuAction(), mnuabout};
+}
+
+QSize frmNotePad::sizeHint() const {
+    // Cascading sizes each child window by its hint; a document keeps its default size.
+    QSize size(platform::twipsToPixels(defaultWidth), platform::twipsToPixels(defaultHeight));
+    if (const auto *sub = qobject_cast<const QMdiSubWindow *>(parentWidget())) {
+        const QMargins frame = sub->contentsMargins();
+        size -= QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    }
+    return size;
 }
 
 void frmNotePad::showFindEntries() {

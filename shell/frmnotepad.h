@@ -23,6 +23,10 @@ class frmNotePad : public QWidget, public platform::MdiChild {
 public:
     frmNotePad(frmMDI *mdi, int slot);
 
+    // The window's default size in twips, frame included.
+    static constexpr int defaultWidth = 9165;
+    static constexpr int defaultHeight = 5280;
+
     int slot() const { return m_slot; }
     QString tag() const { return QString::number(m_slot); }
 
@@ -36,6 +40,8 @@ public:
 
     QList<QAction *> menuBarActions() const override;
     QMenu *windowListMenu() const override { return mnuWindow; }
+    // The document window's default size, less the frame of its child window.
+    QSize sizeHint() const override;
 
     // The load step: the font-name submenu and the recent-file entries.
     void Form_Load();

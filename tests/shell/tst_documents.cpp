@@ -244,6 +244,7 @@ private Q_SLOTS:
         frmNotePad *third = mdi.newDocument();
         QCoreApplication::processEvents();
         const QList<QMdiSubWindow *> windows = mdi.mdiArea()->subWindowList();
+        const QSize newWindowSize = windows.constLast()->size();
         const QRect area = mdi.mdiArea()->viewport()->rect();
 
         third->mnuWTile_Click();
@@ -261,6 +262,9 @@ private Q_SLOTS:
             QVERIFY(windows[i]->x() > windows[i - 1]->x());
             QVERIFY(windows[i]->y() > windows[i - 1]->y());
         }
+        // Cascaded windows take the document window's default size, not a cramped one.
+        for (QMdiSubWindow *w : windows)
+            QCOMPARE(w->size(), newWindowSize);
 
         windows[0]->showMinimized();
         windows[2]->showMinimized();

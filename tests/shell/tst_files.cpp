@@ -7,12 +7,16 @@
 #include "modalanswers.h"
 #include "shelltest.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSaveFile>
 #include <QTest>
+
+#include <algorithm>
 
 // Open, Save, Save As and the save prompt, with what ends up on disk.
 class tst_Files : public QObject {
@@ -24,6 +28,27 @@ private:
     QString path(const QString &name) const { return m_env->path(name); }
     QString writeFixture(const QString &name, const QByteArray &bytes) const {
         return m_env->write(name, bytes);
+    }
+
+    // The filter choices as the dialog shows them.
+    static QStringList filterCaptions(const QFileDialog *dialog) {
+        QStringList captions;
+        const auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        for (int i = 0; combo && i < combo->count(); ++i)
+            captions.append(combo->itemText(i));
+        return captions;
+    }
+
+    // The names the dialog lists in its folder, in name order.
+    static QStringList listedFiles(const QFileDialog *dialog) {
+        const auto *list = dialog->findChild<QListView *>(QStringLiteral("listView"));
+        const QModelIndex root = list->rootIndex();
+        QStringList names;
+        for (int r = 0; r < list->model()->rowCount(root); ++r) {
+            names.append(list->model()->index(r, 0, root).data().toString());
+        }
+        names.sort(Qt::CaseInsensitive);
+        return names;
     }
 
     static int documentCount(const frmMDI &mdi) {
@@ -239,6 +264,48 @@ private Q_SLOTS:
         mdi.mnuFExit_Click();
     }
 
+    void eachShowingStartsFromItsOwnName_data() {
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QStringList>("proposals");
+
+        // The one dialog serves every command; a name left from an earlier showing must not stay.
+        QTest::newRow("Save As, then Open")
+            << QStringList{"saveAs", "open"} << QStringList{"Untitled.txt", ""};
+        QTest::newRow("Save As, then Save of an untitled document")
+            << QStringList{"saveAs", "save"} << QStringList{"Untitled.txt", ""};
+        QTest::newRow("Save As of a file, then Open")
+            << QStringList{"saveAsFile", "open"} << QStringList{"named.rwx", ""};
+        QTest::newRow("Open, then Save As")
+            << QStringList{"open", "saveAs"} << QStringList{"", "Untitled.txt"};
+    }
+
+    void eachShowingStartsFromItsOwnName() {
+        QFETCH(QStringList, commands);
+        QFETCH(QStringList, proposals);
+
+        const QString named = writeFixture(QStringLiteral("named.rwx"), "x");
+        frmMDI mdi;
+        mdi.MDIForm_Load();
+        frmNotePad *untitled = mdi.newDocument();
+        QVERIFY(mdi.loadDocument(named));
+        frmNotePad *file = mdi.activeDocument();
+        ModalAnswers answers;
+        for (const QString &command : std::as_const(commands)) {
+            answers.chooseFile(QString()); // cancel
+            if (command == QLatin1String("open"))
+                mdi.openDocument();
+            else if (command == QLatin1String("save"))
+                untitled->mnuFSave_Click();
+            else if (command == QLatin1String("saveAs"))
+                untitled->mnuFSaveAs_Click();
+            else
+                file->mnuFSaveAs_Click();
+        }
+        QCOMPARE(answers.unexpected, 0);
+        QCOMPARE(answers.proposals, proposals);
+        mdi.mnuFExit_Click();
+    }
+
     void saveAsWritesAndListsTheName() {
         const QString existing = writeFixture(QStringLiteral("exists.rwx"), "old contents");
         frmMDI mdi;
@@ -264,8 +331,49 @@ private Q_SLOTS:
         answers.chooseFile(path(QStringLiteral("plain")));
         mdi.activeDocument()->mnuFSaveAs_Click();
         QCOMPARE(shelltest::contents(path(QStringLiteral("plain.RWX"))).left(3), QByteArray("#  "));
-        QCOMPARE(mdi.CMDialog1()->nameFilters(),
+        QCOMPARE(filterCaptions(mdi.CMDialog1()),
                  (QStringList{"RWX Files (*.rwx)", "All Files (*.*)"}));
+        mdi.mnuFExit_Click();
+    }
+
+    void filterChoicesListTheirFiles() {
+        for (const char *n : {"a.rwx", "B.RWX", "c.txt", "noext"})
+            writeFixture(QString::fromLatin1(n), "x");
+        frmMDI mdi;
+        startEmpty(mdi);
+        const QList<QStringList> expected{{"a.rwx", "B.RWX"}, {"a.rwx", "B.RWX", "c.txt", "noext"}};
+        QStringList chosen;
+        QList<QStringList> listed;
+        ModalAnswers answers;
+        answers.then([&](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            dialog->setDirectory(m_env->folder());
+            for (int i = 0; i < int(expected.size()); ++i) {
+                // The first choice is preselected.
+                if (i > 0)
+                    dialog->selectNameFilter(dialog->nameFilters().value(i));
+                chosen.append(
+                    dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))->currentText());
+                // The folder is read in the background; a wrong list shows in the comparison.
+                const bool settled =
+                    QTest::qWaitFor([&] { return listedFiles(dialog) == expected[i]; });
+                Q_UNUSED(settled);
+                listed.append(listedFiles(dialog));
+            }
+            dialog->reject();
+        });
+        mdi.openDocument();
+        // The next showing starts from the first choice again.
+        answers.then([&chosen](QWidget *w) {
+            chosen.append(
+                w->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))->currentText());
+            static_cast<QDialog *>(w)->reject();
+        });
+        mdi.openDocument();
+        QCOMPARE(answers.unexpected, 0);
+        QCOMPARE(chosen,
+                 (QStringList{"RWX Files (*.rwx)", "All Files (*.*)", "RWX Files (*.rwx)"}));
+        QCOMPARE(listed, expected);
         mdi.mnuFExit_Click();
     }
 
@@ -351,6 +459,56 @@ private Q_SLOTS:
         mdi.activeDocument()->mnuFSave_Click();
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(shelltest::contents(target), QByteArray("x\r\n"));
+        mdi.mnuFExit_Click();
+    }
+
+    void hourglassWhileAFileIsReadOrWritten_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QList<int>>("seen");
+
+        const int wait = Qt::WaitCursor;
+        const int none = -1;
+        QTest::newRow("loading") << "load" << QList<int>{wait};
+        QTest::newRow("saving") << "save" << QList<int>{wait};
+        // The error box comes with the normal pointer.
+        QTest::newRow("failed saving") << "fail" << QList<int>{wait, none};
+    }
+
+    void hourglassWhileAFileIsReadOrWritten() {
+        QFETCH(QString, command);
+        QFETCH(QList<int>, seen);
+
+        const QString name = writeFixture(QStringLiteral("cursor.rwx"), "x");
+        frmMDI mdi;
+        startEmpty(mdi);
+        QList<int> shapes;
+        const auto note = [&shapes] {
+            const QCursor *c = QApplication::overrideCursor();
+            shapes.append(c ? int(c->shape()) : -1);
+        };
+        ModalAnswers answers;
+        if (command == QLatin1String("load")) {
+            // The new window appears while the file is being loaded.
+            QMetaObject::Connection c =
+                connect(mdi.mdiArea(), &QMdiArea::subWindowActivated, this, note);
+            QVERIFY(mdi.loadDocument(name));
+            disconnect(c);
+            shapes.erase(std::unique(shapes.begin(), shapes.end()), shapes.end());
+        } else {
+            QVERIFY(mdi.loadDocument(name));
+            const bool fails = command == QLatin1String("fail");
+            mdi.setFileWriter([&note, fails](const QString &, const QByteArray &) {
+                note();
+                return fails ? QStringLiteral("No space left on device") : QString();
+            });
+            answers.then([&note](QWidget *w) {
+                note();
+                static_cast<QMessageBox *>(w)->button(QMessageBox::Ok)->click();
+            });
+            mdi.activeDocument()->mnuFSave_Click();
+        }
+        QCOMPARE(shapes, seen);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
         mdi.mnuFExit_Click();
     }
 
