@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPointer>
 
 namespace find {
@@ -70,9 +71,12 @@ void findNext(const QMdiArea *area, QWidget *messageParent) {
     if (match.found()) {
         selectInTarget(target, match.selStart(), match.length);
     } else {
-        platform::messageBox(messageParent ? messageParent : target->window(),
-                             QStringLiteral("Cannot find \"") + state.searchText +
-                                 QLatin1Char('"'));
+        // Shown as typed: a search text that looks like markup must not be rendered as such.
+        QMessageBox box(QMessageBox::NoIcon, platform::appTitle,
+                        QStringLiteral("Cannot find \"") + state.searchText + QLatin1Char('"'),
+                        QMessageBox::Ok, messageParent ? messageParent : target->window());
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
     }
     if (target)
         state.lastSearchPos = targetCaret(target);

@@ -12,6 +12,8 @@
 #include <QMdiArea>
 #include <QPushButton>
 
+#include <limits>
+
 frmFind::frmFind(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -33,6 +35,8 @@ frmFind::frmFind(QWidget *parent)
 
     m_Text1 = new QLineEdit(this);
     m_Text1->setObjectName(QStringLiteral("Text1"));
+    // A document's selection of any length goes into the box whole.
+    m_Text1->setMaxLength(std::numeric_limits<int>::max());
     platform::placeTwips(m_Text1, 1200, 120, 2415, 500);
     m_Label1->setBuddy(m_Text1);
 

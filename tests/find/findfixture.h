@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -14,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -46,6 +48,7 @@ public:
 // What a message box showed.
 struct Message {
     QString text;
+    QString shown; // the text as it reads on the screen
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
@@ -60,7 +63,8 @@ public:
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box)
                 return;
-            messages.append({box->text(), box->windowTitle(), box->icon(), box->standardButtons()});
+            messages.append({box->text(), shownText(box), box->windowTitle(), box->icon(),
+                             box->standardButtons()});
             box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
         });
         m_timer.start();
@@ -69,6 +73,18 @@ public:
     QList<Message> messages;
 
 private:
+    // What the box's label renders: text that Qt takes for markup loses its tags.
+    static QString shownText(const QMessageBox *box) {
+        const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (!label)
+            return {};
+        const bool markup =
+            label->textFormat() == Qt::RichText ||
+            (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        return markup ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                      : label->text();
+    }
+
     QTimer m_timer;
 };
 

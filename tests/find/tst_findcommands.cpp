@@ -85,6 +85,12 @@ private Q_SLOTS:
             << QStringLiteral(
                "sel 0 0; find; case; ticked 1; type ABC; press; msg Cannot find \"ABC\"; "
                "expect 0 0");
+        QTest::newRow("a search text that looks like markup is shown as typed")
+            << QStringList{"<b>x</b>"}
+            << QStringLiteral(
+               "sel 0 0; find; type <b>y</b>; press; msg Cannot find \"<b>y</b>\"; cancel; "
+               "f3; msg Cannot find \"<b>y</b>\"; find; type <i>&amp;</i>; press; "
+               "msg Cannot find \"<i>&amp;</i>\"");
         QTest::newRow("Cancel stores the text for F3")
             << QStringList{"abc xyz xyz"}
             << QStringLiteral(
@@ -222,6 +228,7 @@ private Q_SLOTS:
                 QVERIFY2(watcher.messages.size() == seen + 1, where);
                 const findtest::Message &m = watcher.messages.at(seen++);
                 QCOMPARE(m.text, arg);
+                QCOMPARE(m.shown, arg);
                 QCOMPARE(m.title, QStringLiteral("Zembrick"));
                 QCOMPARE(m.icon, QMessageBox::NoIcon);
                 QCOMPARE(m.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));

@@ -292,6 +292,25 @@ private Q_SLOTS:
         dialog->removeEventFilter(&counter);
     }
 
+    void longSelectionSearchedWhole() {
+        findtest::MainWindow main;
+        const QString word = QString(40000, QLatin1Char('a')) + QLatin1Char('b');
+        Document *doc = main.addDocument(word + QLatin1Char(' ') + word);
+        doc->text1->setSelection(0, int(word.size()));
+        doc->mnuFind->trigger();
+        frmFind *dialog = find::findDialog();
+        QCOMPARE(dialog->Text1()->text(), word);
+        QTest::mouseClick(dialog->cmdFind(), Qt::LeftButton);
+        QCOMPARE(doc->text1->selStart(), 0);
+        QCOMPARE(doc->text1->selLength(), int(word.size()));
+        QTest::mouseClick(dialog->cmdFind(), Qt::LeftButton);
+        QCOMPARE(doc->text1->selStart(), int(word.size()) + 1);
+        QCOMPARE(doc->text1->selLength(), int(word.size()));
+        // Cancel keeps the whole text for F3.
+        QTest::mouseClick(dialog->cmdcancel(), Qt::LeftButton);
+        QCOMPARE(find::searchState().searchText, word);
+    }
+
     void matchScrolledIntoView() {
         findtest::MainWindow main;
         QString text;
