@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QPointer>
 
 namespace find {
@@ -71,12 +70,9 @@ void findNext(const QMdiArea *area, QWidget *messageParent) {
     if (match.found()) {
         selectInTarget(target, match.selStart(), match.length);
     } else {
-        // Shown as typed: a search text that looks like markup must not be rendered as such.
-        QMessageBox box(QMessageBox::NoIcon, platform::appTitle,
-                        QStringLiteral("Cannot find \"") + state.searchText + QLatin1Char('"'),
-                        QMessageBox::Ok, messageParent ? messageParent : target->window());
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        platform::messageBox(messageParent ? messageParent : target->window(),
+                             QStringLiteral("Cannot find \"") + state.searchText +
+                                 QLatin1Char('"'));
     }
     if (target)
         state.lastSearchPos = targetCaret(target);
