@@ -41,9 +41,29 @@ void replaceAll(platform::TextBox &box) {
     pasteClipboard(box);
 }
 
+namespace {
+
+// The locale's long time without its time-zone field: the general date-and-time form of a desktop
+// shows the clock time only.
+QString longTimeFormatWithoutZone(const QLocale &locale) {
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString result;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (!quoted && c == QLatin1Char('t'))
+            continue;
+        result += c;
+    }
+    return result.trimmed();
+}
+
+} // namespace
+
 QString timeDateText(const QDateTime &when, const QLocale &locale) {
     return locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           locale.toString(when.time(), QLocale::LongFormat);
+           locale.toString(when.time(), longTimeFormatWithoutZone(locale));
 }
 
 void insertTimeDate(platform::TextBox &box) {

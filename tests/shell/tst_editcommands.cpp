@@ -151,9 +151,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
 
         QTest::newRow("US") << QLocale(QLocale::English, QLocale::UnitedStates)
-                            << "12/21/26 2:03:22 PM UTC";
+                            << "12/21/26 2:03:22 PM";
         QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
-                                << "21.12.26 14:03:22 UTC";
+                                << "21.12.26 14:03:22";
+        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France)
+                                << "21/12/2026 14:03:22";
     }
 
     void timeDateText() {
