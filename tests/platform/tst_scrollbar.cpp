@@ -1,31 +1,14 @@
 #include "platform/scrollbar.h"
+#include "support/testsupport.h"
 
 #include <QSignalSpy>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 using platform::ScrollBar;
 
 class tst_ScrollBar : public QObject {
     Q_OBJECT
-
-private:
-    static QPoint subControlCenter(ScrollBar &bar, QStyle::SubControl sc) {
-        QStyleOptionSlider opt;
-        opt.initFrom(&bar);
-        opt.subControls = QStyle::SC_All;
-        opt.orientation = bar.orientation();
-        opt.minimum = bar.minimum();
-        opt.maximum = bar.maximum();
-        opt.sliderPosition = bar.sliderPosition();
-        opt.sliderValue = bar.value();
-        opt.singleStep = bar.singleStep();
-        opt.pageStep = bar.pageStep();
-        if (bar.orientation() == Qt::Horizontal)
-            opt.state |= QStyle::State_Horizontal;
-        return bar.style()->subControlRect(QStyle::CC_ScrollBar, &opt, sc, &bar).center();
-    }
 
 private Q_SLOTS:
     void arrowClicks_data() {
@@ -60,8 +43,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&bar));
 
         QSignalSpy changed(&bar, &ScrollBar::changed);
-        const QPoint arrow = subControlCenter(bar, towardsMax ? QStyle::SC_ScrollBarAddLine
-                                                              : QStyle::SC_ScrollBarSubLine);
+        const QPoint arrow = testsupport::scrollBarPart(
+            &bar, towardsMax ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine);
         QTest::mouseClick(&bar, Qt::LeftButton, {}, arrow);
         QCOMPARE(bar.barValue(), expected);
         QCOMPARE(changed.count(), 1);
@@ -102,8 +85,8 @@ private Q_SLOTS:
 
         QSignalSpy changed(&bar, &ScrollBar::changed);
         QSignalSpy scrolled(&bar, &ScrollBar::scrolled);
-        const QPoint trough = subControlCenter(bar, towardsMax ? QStyle::SC_ScrollBarAddPage
-                                                               : QStyle::SC_ScrollBarSubPage);
+        const QPoint trough = testsupport::scrollBarPart(
+            &bar, towardsMax ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage);
         QTest::mouseClick(&bar, Qt::LeftButton, {}, trough);
         QCOMPARE(bar.barValue(), expected);
         QCOMPARE(changed.count(), 1);
@@ -119,9 +102,9 @@ private Q_SLOTS:
         bar.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bar));
         bar.setBarValue(0);
-        const int atMin = subControlCenter(bar, QStyle::SC_ScrollBarSlider).x();
+        const int atMin = testsupport::scrollBarPart(&bar, QStyle::SC_ScrollBarSlider).x();
         bar.setBarValue(-10000);
-        const int atMax = subControlCenter(bar, QStyle::SC_ScrollBarSlider).x();
+        const int atMax = testsupport::scrollBarPart(&bar, QStyle::SC_ScrollBarSlider).x();
         QVERIFY2(atMin < atMax, "the thumb of a reversed bar must start at the left");
     }
 
@@ -157,7 +140,7 @@ private Q_SLOTS:
         // A reaction to Scroll reads the value the thumb has reached, not the one before.
         QList<int> seenByReaction;
         connect(&bar, &ScrollBar::scrolled, this, [&] { seenByReaction << bar.barValue(); });
-        const QPoint thumb = subControlCenter(bar, QStyle::SC_ScrollBarSlider);
+        const QPoint thumb = testsupport::scrollBarPart(&bar, QStyle::SC_ScrollBarSlider);
         QTest::mousePress(&bar, Qt::LeftButton, {}, thumb);
         QTest::mouseMove(&bar, thumb + QPoint(20, 0));
         QTest::mouseMove(&bar, thumb + QPoint(40, 0));
@@ -186,7 +169,7 @@ private Q_SLOTS:
         QList<int> seen;
         connect(&bar, &ScrollBar::scrolled, &bar,
                 [&](int value) { seen.append(value == bar.barValue() ? value : -1); });
-        const QPoint thumb = subControlCenter(bar, QStyle::SC_ScrollBarSlider);
+        const QPoint thumb = testsupport::scrollBarPart(&bar, QStyle::SC_ScrollBarSlider);
         QTest::mousePress(&bar, Qt::LeftButton, {}, thumb);
         QTest::mouseMove(&bar, thumb - QPoint(0, 60));
         QTest::mouseMove(&bar, QPoint(thumb.x(), -100));

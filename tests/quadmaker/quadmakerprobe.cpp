@@ -78,26 +78,11 @@ void clickUnitTab(frmQuadMake &w, int unit) {
 #include "platform/scrollbar.h"
 
 #include <QStyle>
-#include <QStyleOptionSlider>
 
 namespace probe {
 
 QPoint barPart(platform::ScrollBar *bar, int styleSubControl) {
-    QStyleOptionSlider opt;
-    opt.initFrom(bar);
-    opt.subControls = QStyle::SC_All;
-    opt.orientation = bar->orientation();
-    opt.minimum = bar->minimum();
-    opt.maximum = bar->maximum();
-    opt.sliderPosition = bar->sliderPosition();
-    opt.sliderValue = bar->value();
-    opt.singleStep = bar->singleStep();
-    opt.pageStep = bar->pageStep();
-    if (bar->orientation() == Qt::Horizontal)
-        opt.state |= QStyle::State_Horizontal;
-    return bar->style()
-        ->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SubControl(styleSubControl), bar)
-        .center();
+    return testsupport::scrollBarPart(bar, QStyle::SubControl(styleSubControl));
 }
 
 } // namespace probe

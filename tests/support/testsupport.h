@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
+#include <QStyle>
 #include <QTemporaryDir>
 
 #include <memory>
 
+class QScrollBar;
 class QWidget;
 
 namespace testsupport {
@@ -18,5 +21,8 @@ QList<QWidget *> liveTopLevelWidgets();
 
 // Saves a grab of the widget as PNG under $ZEMBRICK_SCREENSHOTS (if set); returns the path or "".
 QString saveScreenshot(QWidget *widget, const QString &name);
+
+// Centre of one part of a scroll bar (arrow, trough, thumb) as its style lays it out, for clicks.
+QPoint scrollBarPart(const QScrollBar *bar, QStyle::SubControl part);
 
 } // namespace testsupport

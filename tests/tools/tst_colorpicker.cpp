@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 using platform::ScrollBar;
@@ -27,20 +26,6 @@ namespace {
 frmColorBars *openPicker() {
     return qobject_cast<frmColorBars *>(
         toolwindowtest::showOnly(tools::showColorPicker, QStringLiteral("frmColorBars")));
-}
-
-QPoint subControlCenter(ScrollBar *bar, QStyle::SubControl sc) {
-    QStyleOptionSlider opt;
-    opt.initFrom(bar);
-    opt.subControls = QStyle::SC_All;
-    opt.orientation = bar->orientation();
-    opt.minimum = bar->minimum();
-    opt.maximum = bar->maximum();
-    opt.sliderPosition = bar->sliderPosition();
-    opt.sliderValue = bar->value();
-    opt.singleStep = bar->singleStep();
-    opt.pageStep = bar->pageStep();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, sc, bar).center();
 }
 
 } // namespace
@@ -138,7 +123,7 @@ private Q_SLOTS:
 
     void redPushedToTheTopByDragging() {
         ScrollBar *red = bar(0);
-        const QPoint thumb = subControlCenter(red, QStyle::SC_ScrollBarSlider);
+        const QPoint thumb = testsupport::scrollBarPart(red, QStyle::SC_ScrollBarSlider);
         QTest::mousePress(red, Qt::LeftButton, {}, thumb);
         QTest::mouseMove(red, QPoint(thumb.x(), -200));
         // While the thumb is dragged the window follows already.
@@ -314,7 +299,7 @@ private Q_SLOTS:
         ScrollBar *blue = bar(2);
         blue->setBarValue(start);
         QTest::mouseClick(blue, Qt::LeftButton, {},
-                          subControlCenter(blue, QStyle::SubControl(subControl)));
+                          testsupport::scrollBarPart(blue, QStyle::SubControl(subControl)));
         QCOMPARE(blue->barValue(), expected);
         QCOMPARE(box(2)->text(), tools::color::fractionText(expected));
     }
