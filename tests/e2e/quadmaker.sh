@@ -1,85 +1,32 @@
 #!/usr/bin/env bash
-# End to end: the real program under Xvfb with the xcb platform; Ctrl+Q opens the Quad Maker.
-# Usage: quadmaker.sh <path to zembrick> [screenshot.png]
-set -euo pipefail
+# End to end under Xvfb and openbox: Ctrl+Q opens the Quad Maker, Alt+X closes it, File > Exit ends
+# the program. Usage: quadmaker.sh <path to zembrick> [screenshot.png]
+source "$(dirname "$0")/lib.sh"
 app=$1
 shot=${2:-}
 
-if [ -z "${ZEMBRICK_E2E_INNER:-}" ]; then
-    export ZEMBRICK_E2E_INNER=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
-
-export QT_QPA_PLATFORM=xcb
-export XDG_CONFIG_HOME XDG_RUNTIME_DIR
-XDG_CONFIG_HOME=$(mktemp -d)
-XDG_RUNTIME_DIR=$(mktemp -d)
-chmod 700 "$XDG_RUNTIME_DIR"
-log=$(mktemp)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$log"' EXIT
-
-"$app" >"$log" 2>&1 &
-pid=$!
-
-wait_for() { # wait_for <seconds> <command...>
-    local t=$1
-    shift
-    for ((i = 0; i < t * 10; i++)); do
-        if "$@" >/dev/null 2>&1; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
-
-if ! wait_for 20 xdotool search --name '^Zembrick'; then
-    echo "FAIL: the main window did not appear"; cat "$log"; exit 1
-fi
-win=$(xdotool search --name '^Zembrick' | head -n 1)
-xdotool windowfocus --sync "$win"
-sleep 0.5
+e2e_start_desktop
+e2e_start_app "$app"
+is_maximised "$E2E_WIN" || e2e_fail "the main window did not start maximised ($(wm_state "$E2E_WIN"))"
 
 # The main window's own shortcuts work only while no child window is open: close the start-up
 # document first (File > Close; it is unchanged, so nothing is asked).
-title() { xdotool getwindowname "$win"; }
-xdotool key --clearmodifiers alt+f
-sleep 0.3
-xdotool key --clearmodifiers c
-doc_closed() { ! title | grep -q 'Untitled'; }
-if ! wait_for 10 doc_closed; then
-    echo "FAIL: File > Close did not close the start-up document (title: $(title))"; cat "$log"; exit 1
-fi
+menu f c
+wait_for 10 eval '! title_has Untitled' ||
+    e2e_fail "File > Close did not close the start-up document (title: $(main_title))"
 
-xdotool key --clearmodifiers ctrl+q
+key ctrl+q
 # A maximised child names itself in the main window's title.
-quad_open() { title | grep -q 'QUAD Maker'; }
-if ! wait_for 10 quad_open; then
-    echo "FAIL: Ctrl+Q did not open the Quad Maker (title: $(title))"
-    cat "$log"; exit 1
-fi
+wait_for 10 title_has 'QUAD Maker' || e2e_fail "Ctrl+Q did not open the Quad Maker (title: $(main_title))"
 if [ -n "$shot" ]; then
     sleep 0.5
-    import -window root "$shot"
+    e2e_shot "$shot"
 fi
 
 # The Quad Maker's own "E&xit" closes it again.
-xdotool key --clearmodifiers alt+x
-quad_closed() { ! quad_open; }
-if ! wait_for 10 quad_closed; then
-    echo "FAIL: Alt+X did not close the Quad Maker"; exit 1
-fi
+key alt+x
+wait_for 10 eval '! title_has "QUAD Maker"' || e2e_fail "Alt+X did not close the Quad Maker"
 
-# File > Exit of the main window's own menu ends the program.
-xdotool key --clearmodifiers alt+f
-sleep 0.3
-xdotool key --clearmodifiers x
-for ((i = 0; i < 100; i++)); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-    echo "FAIL: File > Exit did not end the program"; exit 1
-fi
-if ! wait "$pid"; then
-    echo "FAIL: the program ended with an error"; cat "$log"; exit 1
-fi
+menu f x
+e2e_wait_exit
 echo "PASS: Ctrl+Q opened the Quad Maker, Alt+X closed it, File > Exit ended the program"
