@@ -15,17 +15,20 @@ e2e_fail() {
 }
 
 e2e_cleanup() {
+    local status=$?
+    set +e
     [ -n "${E2E_APP_PID:-}" ] && kill "$E2E_APP_PID" 2>/dev/null || true
     [ -n "${E2E_WM_PID:-}" ] && kill "$E2E_WM_PID" 2>/dev/null || true
     [ -n "${E2E_XVFB_PID:-}" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
     if [ -n "${E2E_TMP:-}" ]; then
         # A test may have mounted something below its temporary folder.
         grep -F " $E2E_TMP/" /proc/mounts | awk '{print $2}' | sort -r | while read -r m; do
-            umount "$m" 2>/dev/null || true
+            umount "$m" 2>/dev/null
         done
         rm -rf "$E2E_TMP"
     fi
-    for f in "${E2E_CLEANUP[@]}"; do eval "$f" || true; done
+    for f in "${E2E_CLEANUP[@]}"; do eval "$f"; done
+    exit "$status"
 }
 E2E_CLEANUP=()
 
