@@ -1,7 +1,7 @@
 #pragma once
 
-#include "options/settings/generatorsettings.h"
-#include "quadmaker/model/prototypemodel.h"
+#include "settings/generatorsettings.h"
+#include "model/prototypemodel.h"
 
 #include <QString>
 

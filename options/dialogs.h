@@ -1,6 +1,6 @@
 #pragma once
 
-#include "options/settings/generatorsettings.h"
+#include "settings/generatorsettings.h"
 
 class FaceDialog;
 

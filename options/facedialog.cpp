@@ -2,7 +2,7 @@
 
 #include "options/backcolor.h"
 #include "options/controls.h"
-#include "shell/tools/tools.h"
+#include "tools/tools.h"
 
 #include <QLineEdit>
 #include <QPushButton>

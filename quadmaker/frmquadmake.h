@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/mdichild.h"
-#include "quadmaker/model/prototypemodel.h"
+#include "model/prototypemodel.h"
 #include "sync/quadstate.h"
 #include "sync/viewlabels.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/fonts.h"
 #include "shell/frmmdi.h"
-#include "shell/tools/tools.h"
+#include "tools/tools.h"
 
 #include <QApplication>
 

@@ -9,7 +9,7 @@
 #include "shell/find/searchstate.h"
 #include "shell/frmnotepad.h"
 #include "shell/recentfilemenu.h"
-#include "shell/tools/tools.h"
+#include "tools/tools.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -8,7 +8,7 @@
 #include "shell/find/findnext.h"
 #include "shell/frmmdi.h"
 #include "shell/recentfilemenu.h"
-#include "shell/tools/tools.h"
+#include "tools/tools.h"
 
 #include <QAction>
 #include <QCloseEvent>

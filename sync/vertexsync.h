@@ -14,7 +14,7 @@
 //          heights from the front view), then push Text9-24 of u, u's front lines and its twelve
 //          side lines (ends and colours).
 //   Z bar: syncZ(state, u, <Z bars>), then push Text17-24 and u's side lines.
-// sync/linepictures.h copies the line data into platform::LinePicture controls.
+// The Quad Maker window copies the line data into its line pictures.
 namespace vertexsync {
 
 // Ends move by the change of each bar since its scroll memory, never to an absolute place, so a

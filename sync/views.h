@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quadmaker/model/prototypemodel.h"
+#include "model/prototypemodel.h"
 
 #include <QColor>
 #include <Qt>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "generator/rwxscript.h"
-#include "options/settings/generatorsettings.h"
-#include "quadmaker/model/prototypemodel.h"
+#include "settings/generatorsettings.h"
+#include "model/prototypemodel.h"
 
 #include <QLocale>
 #include <QStringList>

@@ -1,5 +1,5 @@
 #include "generator/rwxnumbers.h"
-#include "quadmaker/model/prototypemodel.h"
+#include "model/prototypemodel.h"
 
 #include <QTest>
 

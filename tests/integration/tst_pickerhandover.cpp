@@ -3,8 +3,8 @@
 #include "platform/fonts.h"
 #include "platform/scrollbar.h"
 #include "platform/textbox.h"
-#include "shell/tools/dirlist.h"
-#include "shell/tools/filelist.h"
+#include "tools/dirlist.h"
+#include "tools/filelist.h"
 #include "support/testsupport.h"
 
 #include <QImage>

@@ -10,7 +10,7 @@
 #include "quadmaker/frmquadmake.h"
 #include "quadmaker/tabcontrol.h"
 #include "support/testsupport.h"
-#include "sync/linepictures.h"
+#include "quadmaker/linepictures.h"
 
 #include <QLabel>
 #include <QLineEdit>

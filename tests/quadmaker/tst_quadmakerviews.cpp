@@ -9,7 +9,7 @@
 #include "quadmaker/frmquadmake.h"
 #include "quadmaker/tabcontrol.h"
 #include "support/testsupport.h"
-#include "sync/linepictures.h"
+#include "quadmaker/linepictures.h"
 
 #include <QAction>
 #include <QClipboard>

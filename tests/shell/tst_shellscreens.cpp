@@ -2,7 +2,7 @@
 #include "platform/textbox.h"
 #include "shell/frmmdi.h"
 #include "shell/frmnotepad.h"
-#include "shell/tools/tools.h"
+#include "tools/tools.h"
 
 #include "modalanswers.h"
 #include "shelltest.h"

@@ -1,5 +1,5 @@
 #include "platform/fonts.h"
-#include "shell/tools/tools.h"
+#include "tools/tools.h"
 #include "support/testsupport.h"
 #include "toolwindowtest.h"
 

@@ -1,7 +1,7 @@
 #include "platform/fonts.h"
 #include "platform/scrollbar.h"
-#include "shell/tools/frmcolorbars.h"
-#include "shell/tools/tools.h"
+#include "tools/frmcolorbars.h"
+#include "tools/tools.h"
 #include "support/testsupport.h"
 #include "toolwindowtest.h"
 

@@ -1,4 +1,4 @@
-#include "shell/tools/texturefiles.h"
+#include "tools/texturefiles.h"
 
 #include <QDir>
 #include <QFileInfo>

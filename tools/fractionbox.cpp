@@ -1,4 +1,4 @@
-#include "shell/tools/fractionbox.h"
+#include "tools/fractionbox.h"
 
 #include <QFocusEvent>
 

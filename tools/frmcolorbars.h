@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/tools/colorarithmetic.h"
+#include "tools/colorarithmetic.h"
 
 #include <QMainWindow>
 

@@ -1,9 +1,9 @@
-#include "shell/tools/tools.h"
+#include "tools/tools.h"
 
-#include "shell/tools/aboutbox.h"
-#include "shell/tools/appicon.h"
-#include "shell/tools/frmcolorbars.h"
-#include "shell/tools/frmtexture.h"
+#include "tools/aboutbox.h"
+#include "tools/appicon.h"
+#include "tools/frmcolorbars.h"
+#include "tools/frmtexture.h"
 
 #include <QCoreApplication>
 #include <QPointer>

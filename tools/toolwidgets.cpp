@@ -1,4 +1,4 @@
-#include "shell/tools/toolwidgets.h"
+#include "tools/toolwidgets.h"
 
 #include "platform/geometry.h"
 

@@ -1,12 +1,12 @@
-#include "shell/tools/frmtexture.h"
+#include "tools/frmtexture.h"
 
 #include "platform/geometry.h"
-#include "shell/tools/dirlist.h"
-#include "shell/tools/drivelist.h"
-#include "shell/tools/filelist.h"
-#include "shell/tools/texturefiles.h"
-#include "shell/tools/tools.h"
-#include "shell/tools/toolwidgets.h"
+#include "tools/dirlist.h"
+#include "tools/drivelist.h"
+#include "tools/filelist.h"
+#include "tools/texturefiles.h"
+#include "tools/tools.h"
+#include "tools/toolwidgets.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "options/settings/generatorsettings.h"
+#include "settings/generatorsettings.h"
 
 namespace settings {
 

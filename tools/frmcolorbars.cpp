@@ -1,11 +1,11 @@
-#include "shell/tools/frmcolorbars.h"
+#include "tools/frmcolorbars.h"
 
 #include "platform/geometry.h"
 #include "platform/scrollbar.h"
-#include "shell/tools/fractionbox.h"
-#include "shell/tools/stepbutton.h"
-#include "shell/tools/tools.h"
-#include "shell/tools/toolwidgets.h"
+#include "tools/fractionbox.h"
+#include "tools/stepbutton.h"
+#include "tools/tools.h"
+#include "tools/toolwidgets.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "shell/tools/drivelist.h"
+#include "tools/drivelist.h"
 
-#include "shell/tools/texturefiles.h"
+#include "tools/texturefiles.h"
 
 #include <QSignalBlocker>
 

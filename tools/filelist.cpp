@@ -1,6 +1,6 @@
-#include "shell/tools/filelist.h"
+#include "tools/filelist.h"
 
-#include "shell/tools/texturefiles.h"
+#include "tools/texturefiles.h"
 
 #include <QSignalBlocker>
 

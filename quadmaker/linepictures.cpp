@@ -1,4 +1,4 @@
-#include "sync/linepictures.h"
+#include "quadmaker/linepictures.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,9 +1,9 @@
-#include "shell/tools/aboutbox.h"
+#include "tools/aboutbox.h"
 
 #include "platform/geometry.h"
-#include "shell/tools/appicon.h"
-#include "shell/tools/tools.h"
-#include "shell/tools/toolwidgets.h"
+#include "tools/appicon.h"
+#include "tools/tools.h"
+#include "tools/toolwidgets.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "shell/tools/colorarithmetic.h"
+#include "tools/colorarithmetic.h"
 
 #include <QLocale>
 #include <QRegularExpression>

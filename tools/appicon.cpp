@@ -1,4 +1,4 @@
-#include "shell/tools/appicon.h"
+#include "tools/appicon.h"
 
 #include <QPainter>
 #include <QPainterPath>

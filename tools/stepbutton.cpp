@@ -1,4 +1,4 @@
-#include "shell/tools/stepbutton.h"
+#include "tools/stepbutton.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "quadmaker/model/prototypemodel.h"
+#include "model/prototypemodel.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "sync/linepictures.h"
+#include "quadmaker/linepictures.h"
 
 #include "sync/startstate.h"
 #include "sync/vertexsync.h"

@@ -1,6 +1,6 @@
-#include "shell/tools/dirlist.h"
+#include "tools/dirlist.h"
 
-#include "shell/tools/texturefiles.h"
+#include "tools/texturefiles.h"
 
 #include <QDir>
 #include <QStyle>
