@@ -242,6 +242,61 @@ private Q_SLOTS:
         QCOMPARE(axisTexts(w, Axis(axis), unit), after);
     }
 
+    void everyButtonRunsItsOwnNudge_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("axis");
+        QTest::addColumn<QString>("after"); // every coordinate of the axis: from 0, Y from 2
+
+        auto row = [](const char *button, Axis axis, const char *after) {
+            QTest::newRow(button) << QString::fromLatin1(button) << int(axis)
+                                  << QString::fromLatin1(after);
+        };
+        row("Command6", Axis::x, "-0.01");
+        row("Command3", Axis::x, "-0.1");
+        row("Command2", Axis::x, "-1");
+        row("Command7", Axis::x, "0.01");
+        row("Command4", Axis::x, "0.1");
+        row("Command5", Axis::x, "1");
+        row("Command8", Axis::y, "2.01");
+        row("Command9", Axis::y, "2.1");
+        row("Command10", Axis::y, "3");
+        row("Command11", Axis::y, "1.99");
+        row("Command12", Axis::y, "1.9");
+        row("Command13", Axis::y, "1");
+        row("Command14", Axis::z, "-0.01");
+        row("Command16", Axis::z, "-0.1");
+        row("Command18", Axis::z, "-1");
+        row("Command15", Axis::z, "0.01");
+        row("Command17", Axis::z, "0.1");
+        row("Command19", Axis::z, "1");
+    }
+
+    void everyButtonRunsItsOwnNudge() {
+        QFETCH(QString, button);
+        QFETCH(int, axis);
+        QFETCH(QString, after);
+
+        frmQuadMake w;
+        probe::clickUnitTab(w, 2);
+        for (int k = 1; k <= 8; ++k)
+            probe::yBar(w, k, 1)->setBarValue(3000); // y = 2
+        const QStringList otherAxesBefore =
+            axisTexts(w, Axis((axis + 1) % 3), 2) + axisTexts(w, Axis((axis + 2) % 3), 2);
+        QVERIFY(press(w, button));
+        QCOMPARE(axisTexts(w, Axis(axis), 2), QStringList(8, after));
+        QCOMPARE(axisTexts(w, Axis((axis + 1) % 3), 2) + axisTexts(w, Axis((axis + 2) % 3), 2),
+                 otherAxesBefore);
+    }
+
+    void theButtonsOfEveryPageAreBound() {
+        frmQuadMake w;
+        probe::clickUnitTab(w, 3);
+        // "+.01" on X of each unit's page in turn, all moving the selected unit 3.
+        for (int i = 0; i < 10; ++i)
+            probe::click(w, QStringLiteral("Command7(%1)").arg(i));
+        QCOMPARE(axisTexts(w, Axis::x, 3), QStringList(8, QStringLiteral("0.1")));
+    }
+
     void zNudgeSwitchesNothingOn() {
         frmQuadMake w;
         probe::unitTabs(w)->setCurrentIndex(5);
