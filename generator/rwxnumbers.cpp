@@ -27,11 +27,15 @@ void stripLeadingZeros(std::string &digits) {
 
 } // namespace
 
-int thousandths(float value) {
-    return int(std::lround(double(value) * 1000.0));
+std::optional<qint64> thousandths(float value) {
+    // Exact: a float's 24 significant bits times 1000 fit a double's 53.
+    const double n = std::round(double(value) * 1000.0);
+    if (!std::isfinite(n) || std::abs(n) > double(maxThousandths))
+        return std::nullopt;
+    return qint64(n);
 }
 
-std::optional<int> thousandthsFromText(const QString &text, const QLocale &locale) {
+std::optional<qint64> thousandthsFromText(const QString &text, const QLocale &locale) {
     const QString s = text.trimmed();
     qsizetype pos = 0;
     bool negative = false;
@@ -54,24 +58,26 @@ std::optional<int> thousandthsFromText(const QString &text, const QLocale &local
     if (pos != s.size() || (whole.empty() && fraction.empty()))
         return std::nullopt;
     stripLeadingZeros(whole);
-    if (whole.size() > 6) // far outside any coordinate; also keeps the sum below in range
-        return std::nullopt;
 
-    int n = whole.empty() ? 0 : std::stoi(whole) * 1000;
-    fraction.resize(std::max<std::size_t>(fraction.size(), 4), '0');
-    n += std::stoi(fraction.substr(0, 3));
-    if (fraction[3] >= '5')
-        ++n;
+    qint64 n = maxThousandths + 1;
+    if (whole.size() <= 12) { // beyond, the number is past maxThousandths whatever its decimals
+        n = whole.empty() ? 0 : std::stoll(whole) * 1000;
+        fraction.resize(std::max<std::size_t>(fraction.size(), 4), '0');
+        n += std::stoll(fraction.substr(0, 3));
+        if (fraction[3] >= '5')
+            ++n;
+        n = std::min(n, maxThousandths + 1);
+    }
     return negative ? -n : n;
 }
 
-QString vertexCoordText(int thousandths) {
+QString vertexCoordText(qint64 thousandths) {
     // n / 1000 / 10 with three decimals is n / 10 ten-thousandths, rounded to a whole number.
-    const int q = (std::abs(thousandths) + 5) / 10;
-    char buf[16];
+    const qint64 q = (std::abs(thousandths) + 5) / 10;
+    char buf[32];
     char *end = buf + sizeof buf;
     char *p = end;
-    int rest = q;
+    qint64 rest = q;
     for (int i = 0; i < 3; ++i, rest /= 10)
         *--p = char('0' + rest % 10);
     *--p = '.';
@@ -107,7 +113,7 @@ std::optional<ScaleFactor> ScaleFactor::fromText(const QString &text) {
     return f;
 }
 
-QString ScaleFactor::uvText(int thousandths) const {
+QString ScaleFactor::uvText(qint64 thousandths) const {
     // The exact product of the digits and |thousandths|, as decimal digits.
     std::string product;
     const long long factor = std::llabs(thousandths);

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 #include <string>
@@ -12,17 +13,25 @@
 // rounding or on the user's locale.
 namespace generator {
 
-// Thousandths of a coordinate held in single precision (the nearest whole number).
-int thousandths(float value);
+// The farthest a written coordinate may lie from the origin: 10^12 model units, in thousandths.
+// Sums and differences of such coordinates, and their products with a texture scale's digits,
+// stay far inside 64 bits.
+inline constexpr qint64 maxThousandths = 1'000'000'000'000'000;
+
+// Thousandths of a coordinate held in single precision (the nearest whole number); nullopt when
+// the value is no number (infinite or NaN) or lies beyond maxThousandths.
+std::optional<qint64> thousandths(float value);
 
 // Thousandths of a coordinate held as text: an optional sign, digits, and optionally the point or
 // the locale's decimal separator with more digits; surrounding blanks allowed. Digits past the
-// third decimal round half away from zero. nullopt when the text is no such number.
-std::optional<int> thousandthsFromText(const QString &text, const QLocale &locale = QLocale());
+// third decimal round half away from zero. nullopt when the text is no such number; a number
+// beyond maxThousandths gives maxThousandths + 1 with its sign.
+std::optional<qint64> thousandthsFromText(const QString &text, const QLocale &locale = QLocale());
 
 // A coordinate of n thousandths divided by ten, in the form "0.000": exactly three decimals, a
 // point, rounded half away from zero, and no minus sign on a value that rounds to zero.
-QString vertexCoordText(int thousandths);
+// |n| <= maxThousandths.
+QString vertexCoordText(qint64 thousandths);
 
 // A texture scale factor exactly as typed: the decimal digits with the position of the point.
 class ScaleFactor {
@@ -33,7 +42,8 @@ public:
 
     // scale × thousandths / 1000 in the form "#0.0#": rounded half away from zero to two decimals,
     // the second one written only when it is not 0, a point, no minus sign on zero.
-    QString uvText(int thousandths) const;
+    // |thousandths| <= 8 * maxThousandths.
+    QString uvText(qint64 thousandths) const;
 
 private:
     bool m_negative = false;

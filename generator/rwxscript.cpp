@@ -3,6 +3,7 @@
 #include "generator/rwxnumbers.h"
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -106,14 +107,14 @@ const std::array<std::array<Offset, 4>, 6> offsets{{
      Difference{Corner::bBl, Corner::fBl, Axis::x}, Difference{Corner::bBr, Corner::bBl, Axis::z}},
 }};
 
-// The 24 coordinates of one unit as whole thousandths.
+// The 24 coordinates of one unit as whole thousandths, each within maxThousandths.
 struct UnitCorners {
-    std::array<std::array<int, 3>, model::cornerCount> n{};
+    std::array<std::array<qint64, 3>, model::cornerCount> n{};
 
-    int at(Corner c, Axis a) const { return n[std::size_t(c)][std::size_t(a)]; }
-    int operator()(const Difference &d) const {
-        const int a = at(d.a, d.axis);
-        const int b = at(d.b, d.axis);
+    qint64 at(Corner c, Axis a) const { return n[std::size_t(c)][std::size_t(a)]; }
+    qint64 operator()(const Difference &d) const {
+        const qint64 a = at(d.a, d.axis);
+        const qint64 b = at(d.b, d.axis);
         return d.absolute ? std::abs(a) - std::abs(b) : a - b;
     }
 };
@@ -149,7 +150,7 @@ void appendQuads(QString &proto, const std::array<QString, settings::faceCount> 
 enum class UvForm { P, N, Z };
 
 // A face without an offset at its rotation (the sides at 90 and 270) takes form Z.
-UvForm uvForm(int face, const Offset &offset, int o) {
+UvForm uvForm(int face, const Offset &offset, qint64 o) {
     if (!offset)
         return UvForm::Z;
     switch (face) {
@@ -167,14 +168,14 @@ std::array<QString, 4> texCoords(const UnitCorners &corners, int face, int rotat
                                  const ScaleFactor &u, const ScaleFactor &v) {
     const auto &edges = edgeLengths[std::size_t(face)];
     // a, b, c, d: the edges L, B, R, T turned by the rotation.
-    std::array<int, 4> turned{};
+    std::array<qint64, 4> turned{};
     for (int i = 0; i < 4; ++i)
         turned[std::size_t(i)] = corners(edges[std::size_t((i + 4 - rotation) % 4)]);
     const auto [a, b, c, d] = turned;
 
     const Offset &offset = offsets[std::size_t(face)][std::size_t(rotation)];
-    const int o = offset ? corners(*offset) : 0;
-    const int m = std::abs(o);
+    const qint64 o = offset ? corners(*offset) : 0;
+    const qint64 m = std::abs(o);
     const UvForm form = uvForm(face, offset, o);
 
     const QString uv = QStringLiteral("UV ");
@@ -245,23 +246,47 @@ QString &RwxGen::protoTextOf(int u) {
 
 bool RwxGen::readCorners(int u, UnitCorners &corners) {
     const model::BuildingUnit &unit = m_model.unit(u);
+    // Which coordinate, for a message.
+    auto coordinate = [u](Corner c, Axis a) {
+        return QStringLiteral("The %1 coordinate of corner %2 of building unit %3")
+            .arg(model::axisLetter(a))
+            .arg(model::cornerName(c))
+            .arg(u);
+    };
+    auto tooFar = [&coordinate](Corner c, Axis a, const QString &shown) {
+        return coordinate(c, a) +
+               QStringLiteral(" is \"%1\", which lies too far from the origin to be written.")
+                   .arg(shown);
+    };
     for (int c = 0; c < model::cornerCount; ++c) {
-        for (int a = 0; a < 3; ++a)
-            corners.n[std::size_t(c)][std::size_t(a)] =
-                thousandths(unit.coords[std::size_t(c)][std::size_t(a)]);
+        for (int a = 0; a < 3; ++a) {
+            const float value = unit.coords[std::size_t(c)][std::size_t(a)];
+            if (model::BuildingUnit::isTextCoord(Corner(c), Axis(a)))
+                continue; // its float is never read
+            const std::optional<qint64> n = thousandths(value);
+            if (!n) {
+                const QString shown = QString::number(double(value), 'g', 9);
+                m_error = std::isfinite(value)
+                              ? tooFar(Corner(c), Axis(a), shown)
+                              : coordinate(Corner(c), Axis(a)) +
+                                    QStringLiteral(" is \"%1\", which is no number.").arg(shown);
+                return false;
+            }
+            corners.n[std::size_t(c)][std::size_t(a)] = *n;
+        }
     }
     // The z of the two back bottom corners is held as the text of its coordinate box.
     const std::array<std::pair<Corner, const QString *>, 2> texts{
         {{Corner::bBl, &unit.bBlz}, {Corner::bBr, &unit.bBrz}}};
     for (const auto &[corner, text] : texts) {
-        const std::optional<int> n = thousandthsFromText(*text);
+        const std::optional<qint64> n = thousandthsFromText(*text);
         if (!n) {
-            m_error =
-                QStringLiteral("The z coordinate of corner %1 of building unit %2 holds "
-                               "\"%3\", which is no number.")
-                    .arg(corner == Corner::bBl ? QStringLiteral("bBl") : QStringLiteral("bBr"))
-                    .arg(u)
-                    .arg(*text);
+            m_error = coordinate(corner, Axis::z) +
+                      QStringLiteral(" holds \"%1\", which is no number.").arg(*text);
+            return false;
+        }
+        if (std::abs(*n) > maxThousandths) {
+            m_error = tooFar(corner, Axis::z, *text);
             return false;
         }
         corners.n[std::size_t(corner)][std::size_t(Axis::z)] = *n;

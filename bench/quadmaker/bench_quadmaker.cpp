@@ -4,7 +4,18 @@
 #include "quadmaker/commandbutton.h"
 #include "quadmaker/frmquadmake.h"
 
+#include <QPushButton>
+
 #include <QTest>
+
+namespace {
+
+// A control of the window by its objectName.
+template <typename T> T *control(const frmQuadMake &w, const char *name) {
+    return w.findChild<T *>(QLatin1String(name));
+}
+
+} // namespace
 
 // Opening the Quad Maker, one scroll event's synchronisation, repainting a drawing, one nudge.
 class bench_QuadMaker : public QObject {
@@ -26,7 +37,7 @@ private Q_SLOTS:
         frmQuadMake w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        platform::ScrollBar *bar = w.VScroll1[0];
+        platform::ScrollBar *bar = control<platform::ScrollBar>(w, "VScroll1(0)");
         int value = bar->barValue();
         QBENCHMARK {
             value = value == 4000 ? 3990 : 4000;
@@ -37,7 +48,7 @@ private Q_SLOTS:
     // A Scroll of an X bar of unit 1 while its thumb is dragged: the X synchronisation.
     void scrollEventX() {
         frmQuadMake w;
-        platform::ScrollBar *bar = w.HScroll1[0];
+        platform::ScrollBar *bar = control<platform::ScrollBar>(w, "HScroll1(0)");
         int value = bar->barValue();
         QBENCHMARK {
             value = value == -4500 ? -4510 : -4500;
@@ -50,17 +61,17 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QBENCHMARK {
-            w.Picture1->repaint();
+            control<QWidget>(w, "Picture1")->repaint();
         }
     }
 
     void repaintSideView() {
         frmQuadMake w;
-        w.Command23->click();
+        control<QPushButton>(w, "Command23")->click();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QBENCHMARK {
-            w.Picture3->repaint();
+            control<QWidget>(w, "Picture3")->repaint();
         }
     }
 
@@ -69,13 +80,12 @@ private Q_SLOTS:
         frmQuadMake w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        bool up = true;
+        QPushButton *up = control<QPushButton>(w, "Command10(0)");
+        QPushButton *down = control<QPushButton>(w, "Command13(0)");
+        bool goingUp = true;
         QBENCHMARK {
-            if (up)
-                w.Vlate1000plu();
-            else
-                w.Vlate1000min();
-            up = !up;
+            (goingUp ? up : down)->click();
+            goingUp = !goingUp;
         }
     }
 };

@@ -62,9 +62,9 @@ inline frmQuadMake *openQuadMaker(frmMDI &mdi) {
 // axis tab, then clicks into the bar's trough (one large change).
 inline void moveBar(frmQuadMake &quad, int unit, model::Axis axis, int k) {
     probe::clickUnitTab(quad, unit);
-    QTabBar *axes = quad.unitTabControl(unit)->tabBar();
+    QTabBar *axes = probe::unitTabControl(quad, unit)->tabBar();
     QTest::mouseClick(axes, Qt::LeftButton, {}, axes->tabRect(int(axis)).center());
-    platform::ScrollBar *bar = quad.bar(axis, k, unit - 1);
+    platform::ScrollBar *bar = probe::bar(quad, axis, k, unit - 1);
     QVERIFY(bar->isVisible());
     const int before = bar->barValue();
     // A bar standing at one end has room only on the other side of its thumb.
@@ -145,7 +145,7 @@ public:
     QString generate() {
         if (!quad || !choose(mdi, QStringLiteral("mnugener")))
             return {};
-        const QString script = quad->cview->text();
+        const QString script = probe::codeView(*quad)->text();
         return QGuiApplication::clipboard()->text() == script ? script : QString();
     }
 

@@ -74,7 +74,7 @@ private Q_SLOTS:
         // faces through that corner write at its new place, as its coordinate box shows it.
         const QStringList block = integration::protoBlock(script, name);
         QCOMPARE(block.size(), 35);
-        QLineEdit *coordinate = session.quad->textBox(8 * int(axis) + bar, unit - 1);
+        QLineEdit *coordinate = probe::textBox(*session.quad, 8 * int(axis) + bar, unit - 1);
         bool isNumber = false;
         const double moved = coordinate->text().toDouble(&isNumber);
         QVERIFY2(isNumber && moved != 0, qPrintable(coordinate->text()));

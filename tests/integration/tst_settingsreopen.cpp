@@ -26,7 +26,7 @@ private:
             if (!integration::choose(session.mdi, QStringLiteral("mnuexit")))
                 return {};
         } else {
-            session.quad->Command1->click();
+            probe::click(*session.quad, "Command1");
         }
         if (!QTest::qWaitFor([&session] { return session.quad.isNull(); }))
             return {};

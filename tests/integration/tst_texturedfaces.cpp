@@ -95,7 +95,7 @@ private Q_SLOTS:
         // The dialog keeps what the user set; generating again gives the same script.
         QCOMPARE(faces->NewTexture[1]->text(), QStringLiteral("brick.bmp"));
         QCOMPARE(session.generate(), script);
-        session.quad->Command21->click(); // "Show Code"
+        probe::click(*session.quad, "Command21"); // "Show Code"
         testsupport::saveScreenshot(&session.mdi, QStringLiteral("integration-unit1-code"));
     }
 
@@ -139,7 +139,7 @@ private Q_SLOTS:
         const QString message = session.answers.messages.value(0);
         QVERIFY2(message.contains(named) && message.contains(QStringLiteral("Right")),
                  qPrintable(message));
-        QCOMPARE(session.quad->cview->text(), QStringLiteral("text"));
+        QCOMPARE(probe::codeView(*session.quad)->text(), QStringLiteral("text"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 
         integration::typeInto(scale, QStringLiteral("2"));

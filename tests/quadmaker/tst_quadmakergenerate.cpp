@@ -49,15 +49,15 @@ private Q_SLOTS:
 
         frmQuadMake w;
         if (before.contains("side"))
-            w.Command23->click();
+            probe::click(w, "Command23");
         if (before.contains("code"))
-            w.Command21->click();
-        w.cview->selectAll();
-        w.cview->setSelText(QStringLiteral("typed by the user"));
+            probe::click(w, "Command21");
+        probe::codeView(w)->selectAll();
+        probe::codeView(w)->setSelText(QStringLiteral("typed by the user"));
         QGuiApplication::clipboard()->setText(QStringLiteral("old"));
 
-        w.mnugener->trigger();
-        const QString script = w.cview->text();
+        probe::menuItem(w, "mnugener")->trigger();
+        const QString script = probe::codeView(w)->text();
         QVERIFY(script.startsWith(QStringLiteral("ModelBegin\r\n")));
         QVERIFY(script.endsWith(QStringLiteral("\r\nModelend")));
         QVERIFY(!script.contains(QStringLiteral("typed by the user")));
@@ -67,19 +67,19 @@ private Q_SLOTS:
             testsupport::saveScreenshot(&w, QStringLiteral("quadmaker-code-generated"));
 
         // The same prototype and options give the same script.
-        w.mnugener->trigger();
-        QCOMPARE(w.cview->text(), script);
+        probe::menuItem(w, "mnugener")->trigger();
+        QCOMPARE(probe::codeView(w)->text(), script);
         QCOMPARE(QGuiApplication::clipboard()->text(), script);
     }
 
     void generateFollowsTheModel() {
         frmQuadMake w;
-        w.mnugener->trigger();
-        const QString first = w.cview->text();
-        w.Command5[0]->click(); // unit 1 one to the right
-        w.mnugener->trigger();
-        QVERIFY(w.cview->text() != first);
-        QCOMPARE(QGuiApplication::clipboard()->text(), w.cview->text());
+        probe::menuItem(w, "mnugener")->trigger();
+        const QString first = probe::codeView(w)->text();
+        probe::named<QPushButton>(w, "Command5", 0)->click(); // unit 1 one to the right
+        probe::menuItem(w, "mnugener")->trigger();
+        QVERIFY(probe::codeView(w)->text() != first);
+        QCOMPARE(QGuiApplication::clipboard()->text(), probe::codeView(w)->text());
     }
 
     void refusedGenerateChangesNothing() {
@@ -91,7 +91,7 @@ private Q_SLOTS:
         faces->Check1[0]->setValue(1);
         faces->Check3[0]->setValue(1);
         faces->UVal[0]->setText(QStringLiteral("big"));
-        w.cview->setText(QStringLiteral("kept"));
+        probe::codeView(w)->setText(QStringLiteral("kept"));
         QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
 
         QString title;
@@ -104,23 +104,23 @@ private Q_SLOTS:
             message = box->text();
             box->accept();
         });
-        w.mnugener->trigger();
+        probe::menuItem(w, "mnugener")->trigger();
         QCOMPARE(title, QStringLiteral("Zembrick"));
         QVERIFY2(message.contains(QStringLiteral("big")), qPrintable(message));
-        QCOMPARE(w.cview->text(), QStringLiteral("kept"));
+        QCOMPARE(probe::codeView(w)->text(), QStringLiteral("kept"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("clip"));
     }
 
     void optionsShowsTheDialogModeless() {
         frmQuadMake w;
         QVERIFY(!frmGenOpts::existing());
-        w.mnuoptions->trigger();
+        probe::menuItem(w, "mnuoptions")->trigger();
         frmGenOpts *opts = frmGenOpts::existing();
         QVERIFY(opts);
         QVERIFY(opts->isVisible());
         QVERIFY(!opts->isModal());
         QCOMPARE(opts->UseQuad[0]->value(), 1);
-        w.mnuoptions->trigger();
+        probe::menuItem(w, "mnuoptions")->trigger();
         QCOMPARE(frmGenOpts::existing(), opts);
     }
 
@@ -138,18 +138,18 @@ private Q_SLOTS:
         mdi.mnuQuad_Click();
         QPointer<frmQuadMake> first = mdi.quadMaker();
         QVERIFY(first);
-        first->SSTab1->setCurrentIndex(2);
-        first->HScroll1[2]->setBarValue(-3000);
-        first->ZScroll8[2]->setBarValue(7000);
-        first->Command23->click();
-        first->SSTab3->setCurrentIndex(2);
-        first->cview->setText(QStringLiteral("edited"));
+        probe::unitTabs(*first)->setCurrentIndex(2);
+        probe::xBar(*first, 1, 2)->setBarValue(-3000);
+        probe::zBar(*first, 8, 2)->setBarValue(7000);
+        probe::click(*first, "Command23");
+        probe::named<TabControl>(*first, "SSTab3")->setCurrentIndex(2);
+        probe::codeView(*first)->setText(QStringLiteral("edited"));
         QCOMPARE(frmGenOpts::existing()->UseQuad[2]->value(), 1);
 
         if (byExit)
-            first->mnuexit->trigger();
+            probe::menuItem(*first, "mnuexit")->trigger();
         else
-            first->Command1->click();
+            probe::click(*first, "Command1");
         QTRY_VERIFY(first.isNull());
         QVERIFY(mdi.isVisible());
 
@@ -158,14 +158,14 @@ private Q_SLOTS:
         QVERIFY(again);
         QCOMPARE(mdi.mdiArea()->subWindowList().size(), 1);
         QVERIFY(again->syncState() == vertexsync::startState());
-        QCOMPARE(again->cview->text(), QStringLiteral("text"));
+        QCOMPARE(probe::codeView(*again)->text(), QStringLiteral("text"));
         QCOMPARE(probe::seenView(*again), QStringLiteral("front"));
         QCOMPARE(probe::darkHolder(*again), QString());
         QCOMPARE(probe::captionNaming(*again), QStringLiteral("front"));
-        QCOMPARE(again->SSTab1->selectedCaption(), QStringLiteral("1"));
-        QCOMPARE(again->SSTab3->currentIndex(), 0);
-        QCOMPARE(again->HScroll1[2]->barValue(), -5000);
-        QCOMPARE(again->Text1[2]->text(), QStringLiteral("0"));
+        QCOMPARE(probe::unitTabs(*again)->selectedCaption(), QStringLiteral("1"));
+        QCOMPARE(probe::named<TabControl>(*again, "SSTab3")->currentIndex(), 0);
+        QCOMPARE(probe::xBar(*again, 1, 2)->barValue(), -5000);
+        QCOMPARE(probe::textBox(*again, 1, 2)->text(), QStringLiteral("0"));
         // The Generator Options keep what scrolling switched on.
         QCOMPARE(frmGenOpts::existing()->UseQuad[2]->value(), 1);
     }

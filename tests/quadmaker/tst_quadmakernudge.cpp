@@ -31,7 +31,7 @@ Snapshot snapshot(const frmQuadMake &w) {
     for (int i = 0; i < 10; ++i) {
         for (Axis a : {Axis::x, Axis::y, Axis::z}) {
             for (int k = 1; k <= 8; ++k)
-                s.bars << w.bar(a, k, i)->barValue();
+                s.bars << probe::bar(w, a, k, i)->barValue();
         }
     }
     if (frmGenOpts *opts = frmGenOpts::existing()) {
@@ -43,7 +43,7 @@ Snapshot snapshot(const frmQuadMake &w) {
 
 // Clicks nudge button `name` of the selected unit; true when the nudge was carried out.
 bool press(frmQuadMake &w, const QString &name) {
-    const int index = w.SSTab1->currentIndex();
+    const int index = probe::unitTabs(w)->currentIndex();
     auto *button = w.findChild<QPushButton *>(QStringLiteral("%1(%2)").arg(name).arg(index));
     if (!button) {
         qWarning("no button %s", qPrintable(name));
@@ -58,7 +58,7 @@ QStringList axisTexts(const frmQuadMake &w, Axis axis, int unit) {
     const int first = axis == Axis::x ? 1 : axis == Axis::y ? 9 : 17;
     QStringList texts;
     for (int n = first; n < first + 8; ++n)
-        texts << w.textBox(n, unit - 1)->text();
+        texts << probe::textBox(w, n, unit - 1)->text();
     return texts;
 }
 
@@ -123,8 +123,8 @@ private Q_SLOTS:
                      axisTexts(w, Axis((axis + 2) % 3), unit),
                  otherAxesBefore);
         // Unit 1 never moved.
-        QCOMPARE(w.Text1[0]->text(), QStringLiteral("-0.5"));
-        QCOMPARE(w.Text19[0]->text(), QStringLiteral("0.5"));
+        QCOMPARE(probe::textBox(w, 1, 0)->text(), QStringLiteral("-0.5"));
+        QCOMPARE(probe::textBox(w, 19, 0)->text(), QStringLiteral("0.5"));
     }
 
     void unitCubeAtStart() {
@@ -133,7 +133,7 @@ private Q_SLOTS:
             QVERIFY(!press(w, QLatin1String(down)));
         QVERIFY(press(w, QStringLiteral("Command10"))); // "+1.0 "
         for (int k = 1; k <= 8; ++k)
-            QCOMPARE(w.yBar(k, 0)->barValue(), k % 2 == 1 ? 3000 : 4000);
+            QCOMPARE(probe::yBar(w, k, 0)->barValue(), k % 2 == 1 ? 3000 : 4000);
         QCOMPARE(axisTexts(w, Axis::y, 1), (QStringList{"2", "1", "2", "1", "2", "1", "2", "1"}));
 
         QVERIFY(press(w, QStringLiteral("Command2"))); // X "-1.0"
@@ -181,15 +181,15 @@ private Q_SLOTS:
         QFETCH(QString, rightText);
 
         frmQuadMake w;
-        w.SSTab1->setCurrentIndex(1);
+        probe::unitTabs(w)->setCurrentIndex(1);
         for (int k = 1; k <= 8; ++k)
-            w.xBar(k, 1)->setBarValue(xBars[k - 1]);
+            probe::xBar(w, k, 1)->setBarValue(xBars[k - 1]);
         // The user switched unit 2 off again: only a nudge carried out switches it on.
         frmGenOpts *opts = frmGenOpts::instance();
         opts->UseQuad[1]->setValue(0);
         QCOMPARE(press(w, button), carriedOut);
-        QCOMPARE(w.Text1[1]->text(), leftText);
-        QCOMPARE(w.Text3[1]->text(), rightText);
+        QCOMPARE(probe::textBox(w, 1, 1)->text(), leftText);
+        QCOMPARE(probe::textBox(w, 3, 1)->text(), rightText);
         QCOMPARE(opts->UseQuad[1]->value(), carriedOut ? 1 : 0);
     }
 
@@ -226,23 +226,80 @@ private Q_SLOTS:
         QStringList seen;
         for (int k = 1; k <= 8; ++k) {
             // Connected after the window's own reaction, so it sees what that left.
-            connect(w.bar(Axis(axis), k, unit - 1), &platform::ScrollBar::changed, this, [&, k] {
-                const QStringList now = axisTexts(w, Axis(axis), unit);
-                QCOMPARE(now.mid(0, k), after.mid(0, k));
-                QCOMPARE(now.mid(k), before.mid(k));
-                frmGenOpts *opts = frmGenOpts::existing();
-                QCOMPARE(opts && opts->UseQuad[std::size_t(unit - 1)]->value() == 1, switchesOn);
-                seen << QString::number(k);
-            });
+            connect(probe::bar(w, Axis(axis), k, unit - 1), &platform::ScrollBar::changed, this,
+                    [&, k] {
+                        const QStringList now = axisTexts(w, Axis(axis), unit);
+                        QCOMPARE(now.mid(0, k), after.mid(0, k));
+                        QCOMPARE(now.mid(k), before.mid(k));
+                        frmGenOpts *opts = frmGenOpts::existing();
+                        QCOMPARE(opts && opts->UseQuad[std::size_t(unit - 1)]->value() == 1,
+                                 switchesOn);
+                        seen << QString::number(k);
+                    });
         }
         QVERIFY(press(w, button));
         QCOMPARE(seen, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
         QCOMPARE(axisTexts(w, Axis(axis), unit), after);
     }
 
+    void everyButtonRunsItsOwnNudge_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("axis");
+        QTest::addColumn<QString>("after"); // every coordinate of the axis: from 0, Y from 2
+
+        auto row = [](const char *button, Axis axis, const char *after) {
+            QTest::newRow(button) << QString::fromLatin1(button) << int(axis)
+                                  << QString::fromLatin1(after);
+        };
+        row("Command6", Axis::x, "-0.01");
+        row("Command3", Axis::x, "-0.1");
+        row("Command2", Axis::x, "-1");
+        row("Command7", Axis::x, "0.01");
+        row("Command4", Axis::x, "0.1");
+        row("Command5", Axis::x, "1");
+        row("Command8", Axis::y, "2.01");
+        row("Command9", Axis::y, "2.1");
+        row("Command10", Axis::y, "3");
+        row("Command11", Axis::y, "1.99");
+        row("Command12", Axis::y, "1.9");
+        row("Command13", Axis::y, "1");
+        row("Command14", Axis::z, "-0.01");
+        row("Command16", Axis::z, "-0.1");
+        row("Command18", Axis::z, "-1");
+        row("Command15", Axis::z, "0.01");
+        row("Command17", Axis::z, "0.1");
+        row("Command19", Axis::z, "1");
+    }
+
+    void everyButtonRunsItsOwnNudge() {
+        QFETCH(QString, button);
+        QFETCH(int, axis);
+        QFETCH(QString, after);
+
+        frmQuadMake w;
+        probe::clickUnitTab(w, 2);
+        for (int k = 1; k <= 8; ++k)
+            probe::yBar(w, k, 1)->setBarValue(3000); // y = 2
+        const QStringList otherAxesBefore =
+            axisTexts(w, Axis((axis + 1) % 3), 2) + axisTexts(w, Axis((axis + 2) % 3), 2);
+        QVERIFY(press(w, button));
+        QCOMPARE(axisTexts(w, Axis(axis), 2), QStringList(8, after));
+        QCOMPARE(axisTexts(w, Axis((axis + 1) % 3), 2) + axisTexts(w, Axis((axis + 2) % 3), 2),
+                 otherAxesBefore);
+    }
+
+    void theButtonsOfEveryPageAreBound() {
+        frmQuadMake w;
+        probe::clickUnitTab(w, 3);
+        // "+.01" on X of each unit's page in turn, all moving the selected unit 3.
+        for (int i = 0; i < 10; ++i)
+            probe::click(w, QStringLiteral("Command7(%1)").arg(i));
+        QCOMPARE(axisTexts(w, Axis::x, 3), QStringList(8, QStringLiteral("0.1")));
+    }
+
     void zNudgeSwitchesNothingOn() {
         frmQuadMake w;
-        w.SSTab1->setCurrentIndex(5);
+        probe::unitTabs(w)->setCurrentIndex(5);
         QVERIFY(press(w, QStringLiteral("Command19")));
         QVERIFY(!frmGenOpts::existing());
         QVERIFY(press(w, QStringLiteral("Command9"))); // Y "+0.1"
@@ -253,24 +310,24 @@ private Q_SLOTS:
         frmQuadMake w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.Link[0]->setValue(1);
-        QVERIFY(w.HScroll5[0]->isHidden());
+        probe::named<platform::CheckBox>(w, "Link", 0)->setValue(1);
+        QVERIFY(probe::xBar(w, 5, 0)->isHidden());
         QVERIFY(press(w, QStringLiteral("Command5"))); // X "+1.0"
         for (int k = 1; k <= 8; ++k)
-            QCOMPARE(w.xBar(k, 0)->barValue(),
+            QCOMPARE(probe::xBar(w, k, 0)->barValue(),
                      k == 1 || k == 2 || k == 5 || k == 6 ? -5500 : -3500);
         QCOMPARE(axisTexts(w, Axis::x, 1),
                  (QStringList{"0.5", "0.5", "1.5", "1.5", "0.5", "0.5", "1.5", "1.5"}));
-        QVERIFY(w.HScroll8[0]->isHidden());
+        QVERIFY(probe::xBar(w, 8, 0)->isHidden());
     }
 
     void nudgeActsOnTheSelectedUnitWhateverButton() {
         frmQuadMake w;
         const Snapshot before = snapshot(w);
         // A button of unit 4's page, clicked while unit 1 is selected, moves unit 1.
-        w.Command5[3]->click();
-        QCOMPARE(w.Text1[0]->text(), QStringLiteral("0.5"));
-        QCOMPARE(w.Text1[3]->text(), QStringLiteral("0"));
+        probe::named<QPushButton>(w, "Command5", 3)->click();
+        QCOMPARE(probe::textBox(w, 1, 0)->text(), QStringLiteral("0.5"));
+        QCOMPARE(probe::textBox(w, 1, 3)->text(), QStringLiteral("0"));
         const Snapshot after = snapshot(w);
         for (int u = 2; u <= 10; ++u)
             QVERIFY(after.state.model.unit(u) == before.state.model.unit(u));

@@ -24,11 +24,11 @@ using model::Axis;
 namespace {
 
 platform::LineShape frontLine(const frmQuadMake &w, int unit, int number) {
-    return w.Picture1->line(vertexsync::frontPictureIndex(unit, number));
+    return probe::frontView(w)->line(vertexsync::frontPictureIndex(unit, number));
 }
 
 platform::LineShape sideLine(const frmQuadMake &w, int unit, int number) {
-    return w.Picture3->line(vertexsync::sidePictureIndex(unit, number));
+    return probe::sideView(w)->line(vertexsync::sidePictureIndex(unit, number));
 }
 
 } // namespace
@@ -73,9 +73,9 @@ private Q_SLOTS:
         QFETCH(bool, switchesOn);
 
         frmQuadMake w;
-        w.SSTab1->setCurrentIndex(unit - 1);
-        w.bar(Axis(axis), bar, unit - 1)->setBarValue(value);
-        QCOMPARE(w.textBox(textBox, unit - 1)->text(), text);
+        probe::unitTabs(w)->setCurrentIndex(unit - 1);
+        probe::bar(w, Axis(axis), bar, unit - 1)->setBarValue(value);
+        QCOMPARE(probe::textBox(w, textBox, unit - 1)->text(), text);
         QCOMPARE(w.syncState().text(unit, textBox), text);
 
         frmGenOpts *opts = frmGenOpts::existing();
@@ -104,36 +104,38 @@ private Q_SLOTS:
     void unit1TouchesNoDialog() {
         QFETCH(int, axis);
         frmQuadMake w;
-        w.bar(Axis(axis), 2, 0)->setBarValue(w.bar(Axis(axis), 2, 0)->barValue() - 10);
+        probe::bar(w, Axis(axis), 2, 0)
+            ->setBarValue(probe::bar(w, Axis(axis), 2, 0)->barValue() - 10);
         QVERIFY(!frmGenOpts::existing());
 
         // Also when the dialog exists, unit 1's box keeps what the user set.
         frmGenOpts *opts = frmGenOpts::instance();
         opts->UseQuad[0]->setValue(0);
-        w.bar(Axis(axis), 2, 0)->setBarValue(w.bar(Axis(axis), 2, 0)->barValue() - 10);
+        probe::bar(w, Axis(axis), 2, 0)
+            ->setBarValue(probe::bar(w, Axis(axis), 2, 0)->barValue() - 10);
         QCOMPARE(opts->UseQuad[0]->value(), 0);
     }
 
     void captionNamingNoUnitSynchronisesNothing() {
         frmQuadMake w;
-        w.SSTab1->setCurrentIndex(4);
+        probe::unitTabs(w)->setCurrentIndex(4);
         // Captions are compared exactly: a blank added names no unit.
-        w.SSTab1->tabBar()->setTabText(4, QStringLiteral("5 "));
+        probe::unitTabs(w)->tabBar()->setTabText(4, QStringLiteral("5 "));
         const vertexsync::QuadState before = w.syncState();
-        w.HScroll1[4]->setBarValue(-6000);
-        w.VScroll1[4]->setBarValue(4000);
-        w.ZScroll1[4]->setBarValue(6000);
-        w.Command5[4]->click();
+        probe::xBar(w, 1, 4)->setBarValue(-6000);
+        probe::yBar(w, 1, 4)->setBarValue(4000);
+        probe::zBar(w, 1, 4)->setBarValue(6000);
+        probe::named<QPushButton>(w, "Command5", 4)->click();
         QVERIFY(w.syncState() == before);
-        QCOMPARE(w.Text17[4]->text(), QStringLiteral("0"));
-        QCOMPARE(w.HScroll1[4]->barValue(), -6000);
-        QCOMPARE(w.Text1[4]->text(), QStringLiteral("0"));
+        QCOMPARE(probe::textBox(w, 17, 4)->text(), QStringLiteral("0"));
+        QCOMPARE(probe::xBar(w, 1, 4)->barValue(), -6000);
+        QCOMPARE(probe::textBox(w, 1, 4)->text(), QStringLiteral("0"));
         QVERIFY(!frmGenOpts::existing());
 
         // Under its own caption the unit catches up in full at its next synchronisation.
-        w.SSTab1->tabBar()->setTabText(4, QStringLiteral("5"));
-        w.HScroll2[4]->setBarValue(-5010);
-        QCOMPARE(w.Text1[4]->text(), QStringLiteral("1"));
+        probe::unitTabs(w)->tabBar()->setTabText(4, QStringLiteral("5"));
+        probe::xBar(w, 2, 4)->setBarValue(-5010);
+        QCOMPARE(probe::textBox(w, 1, 4)->text(), QStringLiteral("1"));
         QCOMPARE(frontLine(w, 5, 1).x1, 6100);
     }
 
@@ -153,7 +155,7 @@ private Q_SLOTS:
 
     void switchedOffUnitIsSwitchedOnByXOrYOnly() {
         frmQuadMake w;
-        w.SSTab1->setCurrentIndex(2);
+        probe::unitTabs(w)->setCurrentIndex(2);
         frmGenOpts *opts = frmGenOpts::instance();
         opts->UseQuad[2]->setEnabled(true);
         opts->UseQuad[2]->setValue(1);
@@ -161,10 +163,10 @@ private Q_SLOTS:
         QCOMPARE(opts->UseQuad[2]->value(), 0);
         QVERIFY(!opts->BUName[2]->isEnabled());
 
-        w.ZScroll1[2]->setBarValue(5100);
+        probe::zBar(w, 1, 2)->setBarValue(5100);
         QCOMPARE(opts->UseQuad[2]->value(), 0);
 
-        w.VScroll2[2]->setBarValue(4990);
+        probe::yBar(w, 2, 2)->setBarValue(4990);
         QCOMPARE(opts->UseQuad[2]->value(), 1);
         QVERIFY(opts->BUName[2]->isEnabled());
         QVERIFY(opts->FaceSet[2]->isEnabled());
@@ -174,12 +176,12 @@ private Q_SLOTS:
     void optionsShowsWhatScrollingSwitchedOn() {
         frmQuadMake w;
         probe::clickUnitTab(w, 2);
-        QCOMPARE(w.SSTab1->selectedCaption(), QStringLiteral("2"));
-        w.HScroll1[1]->setBarValue(-5100);
+        QCOMPARE(probe::unitTabs(w)->selectedCaption(), QStringLiteral("2"));
+        probe::xBar(w, 1, 1)->setBarValue(-5100);
         frmGenOpts *opts = frmGenOpts::existing();
         QVERIFY(opts);
         QVERIFY(opts->isHidden());
-        w.mnuoptions->trigger();
+        probe::menuItem(w, "mnuoptions")->trigger();
         QVERIFY(opts->isVisible());
         QCOMPARE(frmGenOpts::existing(), opts);
         QCOMPARE(opts->UseQuad[1]->value(), 1);
@@ -190,30 +192,30 @@ private Q_SLOTS:
 
     void yChangeMovesFrontThenSideView() {
         frmQuadMake w;
-        w.SSTab1->setCurrentIndex(7);     // unit 8
-        w.VScroll1[7]->setBarValue(4000); // fTl up to y = 1
+        probe::unitTabs(w)->setCurrentIndex(7);  // unit 8
+        probe::yBar(w, 1, 7)->setBarValue(4000); // fTl up to y = 1
         QCOMPARE(frontLine(w, 8, 1).y1, 4100);
         QCOMPARE(frontLine(w, 8, 3).y1, 4100);
         // The side view takes the new height at once.
         QCOMPARE(sideLine(w, 8, 16).y1, 4100);
         QCOMPARE(sideLine(w, 8, 13).y2, 4100);
         QCOMPARE(sideLine(w, 8, 21).y1, 4100);
-        QCOMPARE(w.Text9[7]->text(), QStringLiteral("1"));
+        QCOMPARE(probe::textBox(w, 9, 7)->text(), QStringLiteral("1"));
     }
 
     void barOfAnotherUnitSynchronisesTheSelectedOne() {
         frmQuadMake w; // tab "1" selected
         const vertexsync::QuadState before = w.syncState();
-        w.HScroll1[3]->setBarValue(-4000); // a bar of unit 4
-        QVERIFY(w.syncState() == before);  // unit 1 synchronised, with nothing to change
-        QCOMPARE(w.Text1[3]->text(), QStringLiteral("0"));
+        probe::xBar(w, 1, 3)->setBarValue(-4000); // a bar of unit 4
+        QVERIFY(w.syncState() == before);         // unit 1 synchronised, with nothing to change
+        QCOMPARE(probe::textBox(w, 1, 3)->text(), QStringLiteral("0"));
         QVERIFY(!frmGenOpts::existing());
 
         // Unit 4 catches up at its next X synchronisation.
-        w.SSTab1->setCurrentIndex(3);
-        w.HScroll2[3]->setBarValue(-5010);
-        QCOMPARE(w.Text1[3]->text(), QStringLiteral("-1"));
-        QCOMPARE(w.Text2[3]->text(), QStringLiteral("0.01"));
+        probe::unitTabs(w)->setCurrentIndex(3);
+        probe::xBar(w, 2, 3)->setBarValue(-5010);
+        QCOMPARE(probe::textBox(w, 1, 3)->text(), QStringLiteral("-1"));
+        QCOMPARE(probe::textBox(w, 2, 3)->text(), QStringLiteral("0.01"));
         QCOMPARE(frontLine(w, 4, 1).x1, 4100);
     }
 
@@ -231,14 +233,14 @@ private Q_SLOTS:
 
         frmQuadMake w;
         w.show();
-        w.SSTab3->setCurrentIndex(2); // unit 1's Z tab
+        probe::named<TabControl>(w, "SSTab3")->setCurrentIndex(2); // unit 1's Z tab
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        platform::ScrollBar *z = w.ZScroll1[0];
+        platform::ScrollBar *z = probe::zBar(w, 1, 0);
         if (bar == 3)
-            z = w.ZScroll3[0];
+            z = probe::zBar(w, 3, 0);
         else if (bar == 4)
-            z = w.ZScroll4[0];
-        QLineEdit *box = w.textBox(16 + bar, 0);
+            z = probe::zBar(w, 4, 0);
+        QLineEdit *box = probe::textBox(w, 16 + bar, 0);
         const QString before = box->text();
         // The side-view end the bar drives: bTl is Line15 X1, fTl Line16 X1, fBl Line16 X2.
         auto sideEnd = [&w, bar] {
@@ -277,14 +279,14 @@ private Q_SLOTS:
         frmQuadMake w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        platform::ScrollBar *bar = w.HScroll1[0];
+        platform::ScrollBar *bar = probe::xBar(w, 1, 0);
         QTest::mouseClick(bar, Qt::LeftButton, {}, probe::barPart(bar, part));
         QCOMPARE(bar->barValue(), expected);
         const int x = 100 + std::abs(expected); // the front-view X end of fTl
         QCOMPARE(frontLine(w, 1, 1).x1, x);
         QCOMPARE(frontLine(w, 1, 3).x1, x);
         QCOMPARE(frontLine(w, 1, 2).x1, 4600); // fBl did not move
-        QCOMPARE(w.Text1[0]->text(),
+        QCOMPARE(probe::textBox(w, 1, 0)->text(),
                  model::coordText(model::barToCoord(model::BarKind::leftX, expected)));
     }
 
@@ -292,19 +294,19 @@ private Q_SLOTS:
         frmQuadMake w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.Text1[0]->clear();
-        QTest::keyClicks(w.Text1[0], QStringLiteral("3"));
-        QCOMPARE(w.Text1[0]->text(), QStringLiteral("3"));
+        probe::textBox(w, 1, 0)->clear();
+        QTest::keyClicks(probe::textBox(w, 1, 0), QStringLiteral("3"));
+        QCOMPARE(probe::textBox(w, 1, 0)->text(), QStringLiteral("3"));
         QCOMPARE(w.prototype().unit(1).coord(model::Corner::fTl, Axis::x), -0.5f);
         QCOMPARE(frontLine(w, 1, 1).x1, 4600);
         // Selecting another unit tab changes no text box either.
-        w.SSTab1->setCurrentIndex(1);
-        w.SSTab1->setCurrentIndex(0);
-        QCOMPARE(w.Text1[0]->text(), QStringLiteral("3"));
+        probe::unitTabs(w)->setCurrentIndex(1);
+        probe::unitTabs(w)->setCurrentIndex(0);
+        QCOMPARE(probe::textBox(w, 1, 0)->text(), QStringLiteral("3"));
 
-        w.HScroll4[0]->setBarValue(-4490);
-        QCOMPARE(w.Text1[0]->text(), QStringLiteral("-0.5"));
-        QCOMPARE(w.Text4[0]->text(), QStringLiteral("0.51"));
+        probe::xBar(w, 4, 0)->setBarValue(-4490);
+        QCOMPARE(probe::textBox(w, 1, 0)->text(), QStringLiteral("-0.5"));
+        QCOMPARE(probe::textBox(w, 4, 0)->text(), QStringLiteral("0.51"));
     }
 
     void linkHidesTheBackXBarsOnly_data() {
@@ -317,32 +319,32 @@ private Q_SLOTS:
         QFETCH(int, index);
         frmQuadMake w;
         w.show();
-        w.SSTab1->setCurrentIndex(index);
+        probe::unitTabs(w)->setCurrentIndex(index);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const vertexsync::QuadState before = w.syncState();
-        platform::CheckBox *link = w.Link[std::size_t(index)];
+        platform::CheckBox *link = probe::named<platform::CheckBox>(w, "Link", index);
         QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(5, link->height() / 2));
         QCOMPARE(link->value(), 1);
         for (int k = 1; k <= 8; ++k) {
-            QCOMPARE(w.xBar(k, index)->isHidden(), k >= 5);
-            QVERIFY(!w.textBox(k, index)->isHidden());
-            QVERIFY(!w.cornerCaption(k, index)->isHidden());
+            QCOMPARE(probe::xBar(w, k, index)->isHidden(), k >= 5);
+            QVERIFY(!probe::textBox(w, k, index)->isHidden());
+            QVERIFY(!probe::cornerCaption(w, k, index)->isHidden());
         }
         // The other unit's bars stay.
         for (int k = 5; k <= 8; ++k)
-            QVERIFY(!w.xBar(k, 1 - index)->isHidden());
+            QVERIFY(!probe::xBar(w, k, 1 - index)->isHidden());
         QVERIFY(w.syncState() == before);
         QVERIFY(!frmGenOpts::existing());
 
         // Hidden bars still count: a value set on one is synchronised.
-        w.xBar(5, index)->setBarValue(-4000);
-        QCOMPARE(w.textBox(5, index)->text(), QStringLiteral("-1"));
+        probe::xBar(w, 5, index)->setBarValue(-4000);
+        QCOMPARE(probe::textBox(w, 5, index)->text(), QStringLiteral("-1"));
 
         QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(5, link->height() / 2));
         QCOMPARE(link->value(), 0);
         for (int k = 5; k <= 8; ++k)
-            QVERIFY(!w.xBar(k, index)->isHidden());
-        QCOMPARE(w.xBar(5, index)->barValue(), -4000);
+            QVERIFY(!probe::xBar(w, k, index)->isHidden());
+        QCOMPARE(probe::xBar(w, 5, index)->barValue(), -4000);
     }
 };
 

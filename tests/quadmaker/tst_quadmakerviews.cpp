@@ -23,17 +23,17 @@ namespace {
 // Runs one view command by its button or menu item, as the user chooses it.
 void run(frmQuadMake &w, const QString &command) {
     if (command == "Show Code")
-        w.Command21->click();
+        probe::click(w, "Command21");
     else if (command == "Front View")
-        w.Command22->click();
+        probe::click(w, "Command22");
     else if (command == "Hide Code")
-        w.mnuHide->trigger();
+        probe::menuItem(w, "mnuHide")->trigger();
     else if (command == "Side View")
-        w.Command23->click();
+        probe::click(w, "Command23");
     else if (command == "View Code")
-        w.mnuView->trigger();
+        probe::menuItem(w, "mnuView")->trigger();
     else if (command == "Copy Code")
-        w.Command20->click();
+        probe::click(w, "Command20");
     else
         QFAIL(qPrintable("unknown command " + command));
 }
@@ -41,14 +41,14 @@ void run(frmQuadMake &w, const QString &command) {
 // Visibilities of Picture1, cview and Picture3 as "1" or "0".
 QString visibilities(const frmQuadMake &w) {
     auto bit = [](const QWidget *c) { return c->isHidden() ? QChar('0') : QChar('1'); };
-    return QString() + bit(w.Picture1) + bit(w.cview) + bit(w.Picture3);
+    return QString() + bit(probe::frontView(w)) + bit(probe::codeView(w)) + bit(probe::sideView(w));
 }
 
 // Everything the view commands may change, in one comparable text.
 QString viewState(const frmQuadMake &w) {
     QStringList parts{visibilities(w), probe::darkHolder(w), probe::captionNaming(w)};
-    for (const QFrame *holder : {w.Picture5, w.Picture6, w.Picture7})
-        parts << probe::background(holder).name();
+    for (const char *holder : {"Picture5", "Picture6", "Picture7"})
+        parts << probe::background(probe::named(w, holder)).name();
     return parts.join('|');
 }
 
@@ -145,9 +145,9 @@ private Q_SLOTS:
         QCOMPARE(probe::captionNaming(w), captions);
         // The holders that are not dark are light grey once any view button has been used.
         if (!dark.isEmpty()) {
-            for (const QFrame *holder : {w.Picture5, w.Picture6, w.Picture7}) {
-                if (holder->objectName() != dark)
-                    QCOMPARE(probe::background(holder), QColor(192, 192, 192));
+            for (const char *holder : {"Picture5", "Picture6", "Picture7"}) {
+                if (QLatin1String(holder) != dark)
+                    QCOMPARE(probe::background(probe::named(w, holder)), QColor(192, 192, 192));
             }
         }
     }
@@ -181,36 +181,36 @@ private Q_SLOTS:
         for (int u = 1; u <= 10; ++u) {
             for (int k = 1; k <= 8; ++k) {
                 const bool nearCaption = k == 1 || k == 2 || k == 5 || k == 6;
-                const QLabel *label = w.cornerCaption(k, u + 9);
+                const QLabel *label = probe::cornerCaption(w, k, u + 9);
                 QCOMPARE(probe::background(label),
                          nearCaption ? QColor(128, 255, 128) : QColor(255, 128, 128));
                 QCOMPARE(probe::textColor(label), u == 4 ? QColor(Qt::white) : QColor(Qt::black));
                 // The captions beside the X bars keep the front-view naming.
-                QCOMPARE(w.cornerCaption(k, u - 1)->text(),
+                QCOMPARE(probe::cornerCaption(w, k, u - 1)->text(),
                          w.findChild<QLabel *>(QStringLiteral("Label%1(0)").arg(k))->text());
             }
         }
-        QCOMPARE(w.Label7[10]->text(), QStringLiteral("LT-Far"));
+        QCOMPARE(probe::cornerCaption(w, 7, 10)->text(), QStringLiteral("LT-Far"));
         run(w, "Front View");
-        QCOMPARE(w.Label7[10]->text(), QStringLiteral("RT-Back"));
-        QCOMPARE(probe::background(w.Label7[10]), QColor(255, 192, 255));
-        QCOMPARE(w.Label8[10]->text(), QStringLiteral("RB-Back"));
-        QCOMPARE(w.Label1[0]->text(), QStringLiteral("LT-Front"));
+        QCOMPARE(probe::cornerCaption(w, 7, 10)->text(), QStringLiteral("RT-Back"));
+        QCOMPARE(probe::background(probe::cornerCaption(w, 7, 10)), QColor(255, 192, 255));
+        QCOMPARE(probe::cornerCaption(w, 8, 10)->text(), QStringLiteral("RB-Back"));
+        QCOMPARE(probe::cornerCaption(w, 1, 0)->text(), QStringLiteral("LT-Front"));
     }
 
     void sideViewRewritesUnit1ZBoxesOnly() {
         frmQuadMake w;
-        w.SSTab1->setCurrentIndex(4); // unit 5 is current
+        probe::unitTabs(w)->setCurrentIndex(4); // unit 5 is current
         const vertexsync::QuadState before = w.syncState();
-        w.Text19[0]->setText(QStringLiteral("typed"));
-        w.Text17[0]->setText(QStringLiteral("3"));
-        w.Text19[4]->setText(QStringLiteral("typed too"));
-        w.Text1[0]->setText(QStringLiteral("x typed"));
+        probe::textBox(w, 19, 0)->setText(QStringLiteral("typed"));
+        probe::textBox(w, 17, 0)->setText(QStringLiteral("3"));
+        probe::textBox(w, 19, 4)->setText(QStringLiteral("typed too"));
+        probe::textBox(w, 1, 0)->setText(QStringLiteral("x typed"));
         run(w, "Side View");
-        QCOMPARE(w.Text19[0]->text(), QStringLiteral("0.5"));
-        QCOMPARE(w.Text17[0]->text(), QStringLiteral("-0.5"));
-        QCOMPARE(w.Text19[4]->text(), QStringLiteral("typed too"));
-        QCOMPARE(w.Text1[0]->text(), QStringLiteral("x typed"));
+        QCOMPARE(probe::textBox(w, 19, 0)->text(), QStringLiteral("0.5"));
+        QCOMPARE(probe::textBox(w, 17, 0)->text(), QStringLiteral("-0.5"));
+        QCOMPARE(probe::textBox(w, 19, 4)->text(), QStringLiteral("typed too"));
+        QCOMPARE(probe::textBox(w, 1, 0)->text(), QStringLiteral("x typed"));
         // Nothing of the model or the drawings moved.
         QVERIFY(w.syncState() == before);
         run(w, "Side View");
@@ -233,8 +233,8 @@ private Q_SLOTS:
         frmQuadMake w;
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         if (!typed.isNull()) {
-            w.cview->selectAll();
-            w.cview->setSelText(typed);
+            probe::codeView(w)->selectAll();
+            probe::codeView(w)->setSelText(typed);
         }
         run(w, "Copy Code");
         QCOMPARE(QGuiApplication::clipboard()->text(), expected);
@@ -246,10 +246,10 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         auto front = [&w](int unit, int line) {
-            return w.Picture1->line(vertexsync::frontPictureIndex(unit, line));
+            return probe::frontView(w)->line(vertexsync::frontPictureIndex(unit, line));
         };
         auto side = [&w](int unit, int line) {
-            return w.Picture3->line(vertexsync::sidePictureIndex(unit, line));
+            return probe::sideView(w)->line(vertexsync::sidePictureIndex(unit, line));
         };
         // Unit 1 is the square (4600, 4100) - (5600, 5100) in both drawings.
         QCOMPARE(
@@ -268,16 +268,16 @@ private Q_SLOTS:
             QCOMPARE(QLine(l.x1, l.y1, l.x2, l.y2), QLine(5100, 5100, 5100, 5100));
         }
         // The drawing shows the lines where their ends are: the top edge of unit 1 at y = 1.
-        const QImage shot = w.Picture1->grab().toImage();
-        const QPointF p = w.Picture1->toWidget(QPointF(5300, 4100));
+        const QImage shot = probe::frontView(w)->grab().toImage();
+        const QPointF p = probe::frontView(w)->toWidget(QPointF(5300, 4100));
         QCOMPARE(QColor(shot.pixel(p.toPoint())), QColor(255, 0, 255));
-        const QPointF axis = w.Picture1->toWidget(QPointF(5100, 3000));
+        const QPointF axis = probe::frontView(w)->toWidget(QPointF(5100, 3000));
         QCOMPARE(QColor(shot.pixel(axis.toPoint())), QColor(0, 0, 255));
         QCOMPARE(QColor(shot.pixel(5, 5)), QColor(0, 0, 0));
 
-        testsupport::saveScreenshot(w.Picture1, QStringLiteral("front-default"));
+        testsupport::saveScreenshot(probe::frontView(w), QStringLiteral("front-default"));
         run(w, "Side View");
-        testsupport::saveScreenshot(w.Picture3, QStringLiteral("side-default"));
+        testsupport::saveScreenshot(probe::sideView(w), QStringLiteral("side-default"));
     }
 
     void drawingsOfASkewedUnit() {
@@ -285,20 +285,22 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         // Unit 1: the front top right corner up and forward, the back bottom left to the left.
-        w.HScroll3[0]->setBarValue(-2500); // fTr x = 2.5
-        w.VScroll3[0]->setBarValue(2500);  // fTr y = 2.5
-        w.ZScroll7[0]->setBarValue(8000);  // fTr z = 3
-        w.HScroll6[0]->setBarValue(-2000); // bBl x = -3
-        w.ZScroll2[0]->setBarValue(2000);  // bBl z = -3
-        const platform::LineShape top = w.Picture1->line(vertexsync::frontPictureIndex(1, 1));
+        probe::xBar(w, 3, 0)->setBarValue(-2500); // fTr x = 2.5
+        probe::yBar(w, 3, 0)->setBarValue(2500);  // fTr y = 2.5
+        probe::zBar(w, 7, 0)->setBarValue(8000);  // fTr z = 3
+        probe::xBar(w, 6, 0)->setBarValue(-2000); // bBl x = -3
+        probe::zBar(w, 2, 0)->setBarValue(2000);  // bBl z = -3
+        const platform::LineShape top =
+            probe::frontView(w)->line(vertexsync::frontPictureIndex(1, 1));
         QCOMPARE(QLine(top.x1, top.y1, top.x2, top.y2), QLine(4600, 4100, 7600, 2600));
-        const platform::LineShape dotted = w.Picture3->line(vertexsync::sidePictureIndex(1, 21));
+        const platform::LineShape dotted =
+            probe::sideView(w)->line(vertexsync::sidePictureIndex(1, 21));
         QCOMPARE(QLine(dotted.x1, dotted.y1, dotted.x2, dotted.y2), QLine(5600, 4100, 8100, 2600));
-        QCOMPARE(w.Text3[0]->text(), QStringLiteral("2.5"));
-        QCOMPARE(w.Text23[0]->text(), QStringLiteral("3"));
-        testsupport::saveScreenshot(w.Picture1, QStringLiteral("front-skewed"));
+        QCOMPARE(probe::textBox(w, 3, 0)->text(), QStringLiteral("2.5"));
+        QCOMPARE(probe::textBox(w, 23, 0)->text(), QStringLiteral("3"));
+        testsupport::saveScreenshot(probe::frontView(w), QStringLiteral("front-skewed"));
         run(w, "Side View");
-        testsupport::saveScreenshot(w.Picture3, QStringLiteral("side-skewed"));
+        testsupport::saveScreenshot(probe::sideView(w), QStringLiteral("side-skewed"));
         testsupport::saveScreenshot(&w, QStringLiteral("quadmaker-side-skewed"));
     }
 };

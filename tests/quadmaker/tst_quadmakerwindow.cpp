@@ -71,7 +71,7 @@ private Q_SLOTS:
             QCOMPARE(a->menu() != nullptr, a->text() == QStringLiteral("&Window"));
             QVERIFY(a->shortcut().isEmpty());
         }
-        QCOMPARE(first->windowListMenu(), first->mnuwindow);
+        QCOMPARE(first->windowListMenu(), probe::named<QMenu>(*first, "mnuwindow"));
 
         // Opening it again only brings it forward; Ctrl+Q while it is active makes no second one.
         mdi.mnuQuad_Click();
@@ -81,13 +81,13 @@ private Q_SLOTS:
                  first.data());
 
         // The window list under its own "&Window" names it by its caption.
-        Q_EMIT first->mnuwindow->aboutToShow();
-        QCOMPARE(first->mnuwindow->actions().size(), 1);
-        QCOMPARE(first->mnuwindow->actions().first()->text(),
+        Q_EMIT probe::named<QMenu>(*first, "mnuwindow")->aboutToShow();
+        QCOMPARE(probe::named<QMenu>(*first, "mnuwindow")->actions().size(), 1);
+        QCOMPARE(probe::named<QMenu>(*first, "mnuwindow")->actions().first()->text(),
                  QStringLiteral("   QUAD Maker  ** BETA Test Version**"));
 
         // Exit destroys it without a question, and the main window stays.
-        first->mnuexit->trigger();
+        probe::menuItem(*first, "mnuexit")->trigger();
         QTRY_VERIFY(first.isNull());
         QVERIFY(mdi.mdiArea()->subWindowList().isEmpty());
         QVERIFY(mdi.isVisible());
@@ -118,32 +118,32 @@ private Q_SLOTS:
         // The window's own background shows between the view area and the button column.
         const QImage shot = w.grab().toImage();
         QCOMPARE(QColor(shot.pixel(platform::twipsToPixels(10800), 20)), QColor(128, 128, 128));
-        QVERIFY(w.findChild<QWidget *>(QStringLiteral("cview")) == w.cview);
-        QCOMPARE(w.cview->text(), QStringLiteral("text"));
-        QCOMPARE(w.cview->lineWrapMode(), QPlainTextEdit::NoWrap);
-        QVERIFY(!w.cview->isReadOnly());
+        QVERIFY(w.findChild<QWidget *>(QStringLiteral("cview")) == probe::codeView(w));
+        QCOMPARE(probe::codeView(w)->text(), QStringLiteral("text"));
+        QCOMPARE(probe::codeView(w)->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QVERIFY(!probe::codeView(w)->isReadOnly());
     }
 
     void unitTabsAtCreation() {
         frmQuadMake w;
-        QCOMPARE(w.SSTab1->count(), 10);
+        QCOMPARE(probe::unitTabs(w)->count(), 10);
         QStringList captions;
         for (int i = 0; i < 10; ++i)
-            captions << w.SSTab1->tabCaption(i);
+            captions << probe::unitTabs(w)->tabCaption(i);
         QCOMPARE(captions, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9-NonSolid",
                                         "10-NonSolid"}));
-        QCOMPARE(w.SSTab1->selectedCaption(), QStringLiteral("1"));
+        QCOMPARE(probe::unitTabs(w)->selectedCaption(), QStringLiteral("1"));
         // Unit tabs along the bottom edge, 225 twips high, in regular 8.25 point type.
-        QCOMPARE(w.SSTab1->tabBar()->geometry(),
-                 QRect(0, w.SSTab1->height() - platform::twipsToPixels(225), w.SSTab1->width(),
-                       platform::twipsToPixels(225)));
-        QCOMPARE(w.SSTab1->tabBar()->font().family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(w.SSTab1->tabBar()->font().pointSizeF(), 8.25);
-        QVERIFY(!w.SSTab1->tabBar()->font().bold());
+        QCOMPARE(probe::unitTabs(w)->tabBar()->geometry(),
+                 QRect(0, probe::unitTabs(w)->height() - platform::twipsToPixels(225),
+                       probe::unitTabs(w)->width(), platform::twipsToPixels(225)));
+        QCOMPARE(probe::unitTabs(w)->tabBar()->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(probe::unitTabs(w)->tabBar()->font().pointSizeF(), 8.25);
+        QVERIFY(!probe::unitTabs(w)->tabBar()->font().bold());
         const QStringList innerNames{"SSTab3", "SSTab2", "SSTab4", "SSTab5",  "SSTab6",
                                      "SSTab7", "SSTab8", "SSTab9", "SSTab10", "SSTab11"};
         for (int u = 1; u <= 10; ++u) {
-            TabControl *inner = w.unitTabControl(u);
+            TabControl *inner = probe::unitTabControl(w, u);
             QCOMPARE(inner->objectName(), innerNames[u - 1]);
             QCOMPARE(inner->count(), 4);
             QCOMPARE(inner->currentIndex(), 0);
@@ -156,10 +156,10 @@ private Q_SLOTS:
             QCOMPARE(inner->tabCaption(3), u == 1 ? QStringLiteral("Translate (Move Object)")
                                                   : QStringLiteral("Translate"));
             // Each page of SSTab1 holds exactly its unit's inner tab control.
-            QCOMPARE(inner->parentWidget(), w.SSTab1->page(u - 1));
+            QCOMPARE(inner->parentWidget(), probe::unitTabs(w)->page(u - 1));
         }
-        QCOMPARE(w.SSTab3, w.unitTabControl(1));
-        QCOMPARE(w.SSTab2, w.unitTabControl(2));
+        QCOMPARE(probe::named<TabControl>(w, "SSTab3"), probe::unitTabControl(w, 1));
+        QCOMPARE(probe::named<TabControl>(w, "SSTab2"), probe::unitTabControl(w, 2));
     }
 
     void eachUnitKeepsItsOwnTab() {
@@ -176,19 +176,19 @@ private Q_SLOTS:
             texts << box->text();
         const vertexsync::QuadState before = w.syncState();
 
-        clickTab(w.SSTab1, 8);
-        QCOMPARE(w.SSTab1->selectedCaption(), QStringLiteral("9-NonSolid"));
-        QVERIFY(w.SSTab10->isVisible());
-        QCOMPARE(w.SSTab10->currentIndex(), 0);
-        clickTab(w.SSTab10, 2);
-        QVERIFY(w.ZScroll1[8]->isVisible());
-        clickTab(w.SSTab1, 0);
-        QCOMPARE(w.SSTab3->currentIndex(), 0);
-        QVERIFY(w.HScroll1[0]->isVisible());
-        clickTab(w.SSTab1, 8);
-        QCOMPARE(w.SSTab10->currentIndex(), 2);
-        QVERIFY(w.ZScroll1[8]->isVisible());
-        QVERIFY(!w.HScroll1[8]->isVisible());
+        clickTab(probe::unitTabs(w), 8);
+        QCOMPARE(probe::unitTabs(w)->selectedCaption(), QStringLiteral("9-NonSolid"));
+        QVERIFY(probe::named<TabControl>(w, "SSTab10")->isVisible());
+        QCOMPARE(probe::named<TabControl>(w, "SSTab10")->currentIndex(), 0);
+        clickTab(probe::named<TabControl>(w, "SSTab10"), 2);
+        QVERIFY(probe::zBar(w, 1, 8)->isVisible());
+        clickTab(probe::unitTabs(w), 0);
+        QCOMPARE(probe::named<TabControl>(w, "SSTab3")->currentIndex(), 0);
+        QVERIFY(probe::xBar(w, 1, 0)->isVisible());
+        clickTab(probe::unitTabs(w), 8);
+        QCOMPARE(probe::named<TabControl>(w, "SSTab10")->currentIndex(), 2);
+        QVERIFY(probe::zBar(w, 1, 8)->isVisible());
+        QVERIFY(!probe::xBar(w, 1, 8)->isVisible());
 
         // Selecting tabs changes no view, no text box and nothing of the model.
         QCOMPARE(probe::seenView(w), QStringLiteral("front"));
@@ -201,7 +201,7 @@ private Q_SLOTS:
 
     void aboutShowsTheQuadMakersAboutBox() {
         frmQuadMake w;
-        w.mnuabout->trigger();
+        probe::menuItem(w, "mnuabout")->trigger();
         auto findAbout = [] {
             QList<QWidget *> found;
             for (QWidget *top : QApplication::topLevelWidgets()) {
@@ -212,7 +212,7 @@ private Q_SLOTS:
         };
         QCOMPARE(findAbout().size(), 1);
         QVERIFY(!findAbout().first()->isModal());
-        w.mnuabout->trigger();
+        probe::menuItem(w, "mnuabout")->trigger();
         QCOMPARE(findAbout().size(), 1);
         // Its OK closes and destroys it.
         QPointer<QWidget> about = findAbout().first();
@@ -271,51 +271,69 @@ private Q_SLOTS:
             QCOMPARE(label->text(), caption);
         else
             QCOMPARE(qobject_cast<QAbstractButton *>(control)->text(), caption);
-        QVERIFY(w.unitTabControl(unit)->page(innerTab)->isAncestorOf(control));
+        QVERIFY(probe::unitTabControl(w, unit)->page(innerTab)->isAncestorOf(control));
     }
 
     void controlArraysAndTheIndexRule() {
         frmQuadMake w;
         QCOMPARE(w.findChildren<platform::CheckBox *>(QRegularExpression("^Link\\(")).size(), 2);
-        QCOMPARE(w.Link[0]->objectName(), QStringLiteral("Link(0)"));
-        QCOMPARE(w.Link[1]->objectName(), QStringLiteral("Link(1)"));
-        QVERIFY(w.unitTabControl(1)->page(0)->isAncestorOf(w.Link[0]));
-        QVERIFY(w.unitTabControl(2)->page(0)->isAncestorOf(w.Link[1]));
+        QCOMPARE(probe::named<platform::CheckBox>(w, "Link", 0)->objectName(),
+                 QStringLiteral("Link(0)"));
+        QCOMPARE(probe::named<platform::CheckBox>(w, "Link", 1)->objectName(),
+                 QStringLiteral("Link(1)"));
+        QVERIFY(probe::unitTabControl(w, 1)->page(0)->isAncestorOf(
+            probe::named<platform::CheckBox>(w, "Link", 0)));
+        QVERIFY(probe::unitTabControl(w, 2)->page(0)->isAncestorOf(
+            probe::named<platform::CheckBox>(w, "Link", 1)));
         for (int i = 0; i < 2; ++i) {
-            QCOMPARE(w.Link[std::size_t(i)]->value(), 0);
-            QVERIFY(w.Link[std::size_t(i)]->font().bold());
+            QCOMPARE(probe::named<platform::CheckBox>(w, "Link", i)->value(), 0);
+            QVERIFY(probe::named<platform::CheckBox>(w, "Link", i)->font().bold());
         }
 
         for (int i = 0; i < 10; ++i) {
             const int u = i + 1;
             for (int k = 1; k <= 8; ++k) {
-                QCOMPARE(w.xBar(k, i)->objectName(), QStringLiteral("HScroll%1(%2)").arg(k).arg(i));
-                QCOMPARE(w.yBar(k, i)->objectName(), QStringLiteral("VScroll%1(%2)").arg(k).arg(i));
-                QCOMPARE(w.zBar(k, i)->objectName(), QStringLiteral("ZScroll%1(%2)").arg(k).arg(i));
-                QVERIFY(w.unitTabControl(u)->page(0)->isAncestorOf(w.xBar(k, i)));
-                QVERIFY(w.unitTabControl(u)->page(1)->isAncestorOf(w.yBar(k, i)));
-                QVERIFY(w.unitTabControl(u)->page(2)->isAncestorOf(w.zBar(k, i)));
-                QCOMPARE(w.cornerCaption(k, i)->objectName(),
+                QCOMPARE(probe::xBar(w, k, i)->objectName(),
+                         QStringLiteral("HScroll%1(%2)").arg(k).arg(i));
+                QCOMPARE(probe::yBar(w, k, i)->objectName(),
+                         QStringLiteral("VScroll%1(%2)").arg(k).arg(i));
+                QCOMPARE(probe::zBar(w, k, i)->objectName(),
+                         QStringLiteral("ZScroll%1(%2)").arg(k).arg(i));
+                QVERIFY(probe::unitTabControl(w, u)->page(0)->isAncestorOf(probe::xBar(w, k, i)));
+                QVERIFY(probe::unitTabControl(w, u)->page(1)->isAncestorOf(probe::yBar(w, k, i)));
+                QVERIFY(probe::unitTabControl(w, u)->page(2)->isAncestorOf(probe::zBar(w, k, i)));
+                QCOMPARE(probe::cornerCaption(w, k, i)->objectName(),
                          QStringLiteral("Label%1(%2)").arg(k).arg(i));
-                QCOMPARE(w.cornerCaption(k, i + 10)->objectName(),
+                QCOMPARE(probe::cornerCaption(w, k, i + 10)->objectName(),
                          QStringLiteral("Label%1(%2)").arg(k).arg(i + 10));
-                QVERIFY(w.unitTabControl(u)->page(1)->isAncestorOf(w.cornerCaption(k, i + 10)));
-                QVERIFY(w.xBar(k, i)->isVisibleTo(w.xBar(k, i)->parentWidget()));
+                QVERIFY(probe::unitTabControl(w, u)->page(1)->isAncestorOf(
+                    probe::cornerCaption(w, k, i + 10)));
+                QVERIFY(probe::xBar(w, k, i)->isVisibleTo(probe::xBar(w, k, i)->parentWidget()));
             }
             for (int n = 1; n <= 24; ++n) {
-                QCOMPARE(w.textBox(n, i)->objectName(), QStringLiteral("Text%1(%2)").arg(n).arg(i));
-                QVERIFY(w.unitTabControl(u)->page((n - 1) / 8)->isAncestorOf(w.textBox(n, i)));
+                QCOMPARE(probe::textBox(w, n, i)->objectName(),
+                         QStringLiteral("Text%1(%2)").arg(n).arg(i));
+                QVERIFY(probe::unitTabControl(w, u)
+                            ->page((n - 1) / 8)
+                            ->isAncestorOf(probe::textBox(w, n, i)));
             }
-            QVERIFY(w.unitTabControl(u)->page(3)->isAncestorOf(w.Frame1[std::size_t(i)]));
-            QVERIFY(w.Frame1[std::size_t(i)]->isAncestorOf(w.Label20[std::size_t(i)]));
-            QVERIFY(w.Frame3[std::size_t(i)]->isAncestorOf(w.Label20[std::size_t(i + 10)]));
-            QVERIFY(w.Frame1[std::size_t(i)]->isAncestorOf(w.Line25[std::size_t(i)]));
-            QVERIFY(w.Frame3[std::size_t(i)]->isAncestorOf(w.Line25[std::size_t(i + 10)]));
-            QVERIFY(w.Frame2[std::size_t(i)]->isAncestorOf(w.Line26[std::size_t(i)]));
-            QCOMPARE(w.Line25[std::size_t(i + 10)]->objectName(),
+            QVERIFY(probe::unitTabControl(w, u)->page(3)->isAncestorOf(
+                probe::named<QGroupBox>(w, "Frame1", i)));
+            QVERIFY(probe::named<QGroupBox>(w, "Frame1", i)
+                        ->isAncestorOf(probe::named<QLabel>(w, "Label20", i)));
+            QVERIFY(probe::named<QGroupBox>(w, "Frame3", i)
+                        ->isAncestorOf(probe::named<QLabel>(w, "Label20", i + 10)));
+            QVERIFY(probe::named<QGroupBox>(w, "Frame1", i)
+                        ->isAncestorOf(probe::named<platform::LinePicture>(w, "Line25", i)));
+            QVERIFY(probe::named<QGroupBox>(w, "Frame3", i)
+                        ->isAncestorOf(probe::named<platform::LinePicture>(w, "Line25", i + 10)));
+            QVERIFY(probe::named<QGroupBox>(w, "Frame2", i)
+                        ->isAncestorOf(probe::named<platform::LinePicture>(w, "Line26", i)));
+            QCOMPARE(probe::named<platform::LinePicture>(w, "Line25", i + 10)->objectName(),
                      QStringLiteral("Line25(%1)").arg(i + 10));
-            QVERIFY(w.Frame1[std::size_t(i)]->title().isEmpty());
-            QCOMPARE(probe::background(w.Frame1[std::size_t(i)]), QColor(192, 192, 192));
+            QVERIFY(probe::named<QGroupBox>(w, "Frame1", i)->title().isEmpty());
+            QCOMPARE(probe::background(probe::named<QGroupBox>(w, "Frame1", i)),
+                     QColor(192, 192, 192));
         }
     }
 
@@ -344,18 +362,18 @@ private Q_SLOTS:
         frmQuadMake w;
         const int i = unit - 1;
         for (int k = 1; k <= 8; ++k) {
-            QCOMPARE(w.xBar(k, i)->barValue(), x[k - 1]);
-            QCOMPARE(w.yBar(k, i)->barValue(), y[k - 1]);
-            QCOMPARE(w.zBar(k, i)->barValue(), z[k - 1]);
+            QCOMPARE(probe::xBar(w, k, i)->barValue(), x[k - 1]);
+            QCOMPARE(probe::yBar(w, k, i)->barValue(), y[k - 1]);
+            QCOMPARE(probe::zBar(w, k, i)->barValue(), z[k - 1]);
             const bool left = k == 1 || k == 2 || k == 5 || k == 6;
-            QCOMPARE(w.xBar(k, i)->barMin(), left ? 0 : -10000);
-            QCOMPARE(w.xBar(k, i)->barMax(), left ? -10000 : 0);
-            QCOMPARE(w.yBar(k, i)->barMax(), 5000);
-            QCOMPARE(w.zBar(k, i)->barMax(), 10000);
-            QCOMPARE(w.zBar(k, i)->smallChange(), 10);
-            QCOMPARE(w.zBar(k, i)->largeChange(), 100);
-            QCOMPARE(w.yBar(k, i)->orientation(), Qt::Vertical);
-            QCOMPARE(w.zBar(k, i)->orientation(), Qt::Horizontal);
+            QCOMPARE(probe::xBar(w, k, i)->barMin(), left ? 0 : -10000);
+            QCOMPARE(probe::xBar(w, k, i)->barMax(), left ? -10000 : 0);
+            QCOMPARE(probe::yBar(w, k, i)->barMax(), 5000);
+            QCOMPARE(probe::zBar(w, k, i)->barMax(), 10000);
+            QCOMPARE(probe::zBar(w, k, i)->smallChange(), 10);
+            QCOMPARE(probe::zBar(w, k, i)->largeChange(), 100);
+            QCOMPARE(probe::yBar(w, k, i)->orientation(), Qt::Vertical);
+            QCOMPARE(probe::zBar(w, k, i)->orientation(), Qt::Horizontal);
         }
     }
 
@@ -438,37 +456,42 @@ private Q_SLOTS:
     void viewAreaAndButtonColumn() {
         frmQuadMake w;
         QCOMPARE(probe::seenView(w), QStringLiteral("front"));
-        QVERIFY(!w.cview->isHidden());
-        QVERIFY(w.Picture3->isHidden());
+        QVERIFY(!probe::codeView(w)->isHidden());
+        QVERIFY(probe::sideView(w)->isHidden());
         QCOMPARE(probe::darkHolder(w), QString());
-        QCOMPARE(probe::background(w.Picture5), QColor(192, 192, 192));
+        QCOMPARE(probe::background(probe::named<QFrame>(w, "Picture5")), QColor(192, 192, 192));
         QCOMPARE(probe::captionNaming(w), QStringLiteral("front"));
-        QCOMPARE(w.cview->parentWidget(), w.Picture2);
-        QCOMPARE(w.Picture3->parentWidget(), w.Picture2);
-        QCOMPARE(probe::background(w.Picture1), QColor(0, 0, 0));
-        QCOMPARE(probe::background(w.Picture3), QColor(0, 0, 0));
+        QCOMPARE(probe::codeView(w)->parentWidget(), probe::named<QFrame>(w, "Picture2"));
+        QCOMPARE(probe::sideView(w)->parentWidget(), probe::named<QFrame>(w, "Picture2"));
+        QCOMPARE(probe::background(probe::frontView(w)), QColor(0, 0, 0));
+        QCOMPARE(probe::background(probe::sideView(w)), QColor(0, 0, 0));
 
         // Stacking: Picture1 over Picture2, and cview over Picture3.
         const QObjectList top = w.children();
-        QVERIFY(top.indexOf(w.Picture1) > top.indexOf(w.Picture2));
-        const QObjectList inside = w.Picture2->children();
-        QVERIFY(inside.indexOf(w.cview) > inside.indexOf(w.Picture3));
+        QVERIFY(top.indexOf(probe::frontView(w)) >
+                top.indexOf(probe::named<QFrame>(w, "Picture2")));
+        const QObjectList inside = probe::named<QFrame>(w, "Picture2")->children();
+        QVERIFY(inside.indexOf(probe::codeView(w)) > inside.indexOf(probe::sideView(w)));
         // The front view leaves only a margin of Picture2 around it.
-        const QRect margin = w.Picture2->geometry();
-        const QRect front = w.Picture1->geometry();
+        const QRect margin = probe::named<QFrame>(w, "Picture2")->geometry();
+        const QRect front = probe::frontView(w)->geometry();
         QVERIFY(margin.contains(front));
         QVERIFY(front.left() - margin.left() <= 5 && margin.bottom() - front.bottom() <= 5);
 
-        const QList<std::pair<QPushButton *, QString>> buttons{{w.Command21, "Show Code"},
-                                                               {w.Command22, "Front View (X/Y)"},
-                                                               {w.Command23, "Side View (Z/Y)"},
-                                                               {w.Command20, "Copy Code"},
-                                                               {w.Command1, "Close"}};
-        const QList<QFrame *> holders{w.Picture5, w.Picture6, w.Picture7, w.Picture8, w.Picture9};
+        const QList<std::pair<QPushButton *, QString>> buttons{
+            {probe::named<QPushButton>(w, "Command21"), "Show Code"},
+            {probe::named<QPushButton>(w, "Command22"), "Front View (X/Y)"},
+            {probe::named<QPushButton>(w, "Command23"), "Side View (Z/Y)"},
+            {probe::named<QPushButton>(w, "Command20"), "Copy Code"},
+            {probe::named<QPushButton>(w, "Command1"), "Close"}};
+        const QList<QFrame *> holders{
+            probe::named<QFrame>(w, "Picture5"), probe::named<QFrame>(w, "Picture6"),
+            probe::named<QFrame>(w, "Picture7"), probe::named<QFrame>(w, "Picture8"),
+            probe::named<QFrame>(w, "Picture9")};
         for (int n = 0; n < 5; ++n) {
             QCOMPARE(buttons[n].first->text(), buttons[n].second);
             QCOMPARE(buttons[n].first->parentWidget(), holders[n]);
-            QCOMPARE(holders[n]->parentWidget(), w.Picture4);
+            QCOMPARE(holders[n]->parentWidget(), probe::named<QFrame>(w, "Picture4"));
         }
     }
 
@@ -687,17 +710,21 @@ private Q_SLOTS:
         frmQuadMake w;
         for (int k = 1; k <= 8; ++k) {
             for (int index : {unit - 1, unit + 9}) {
-                const QLabel *label = w.cornerCaption(k, index);
+                const QLabel *label = probe::cornerCaption(w, k, index);
                 QCOMPARE(probe::background(label), k <= 4 ? front : back);
                 const bool xBack = index == unit - 1 && k >= 5;
                 QCOMPARE(probe::textColor(label), xBack ? xBackText : text);
             }
         }
         // Z-tab captions: near on light green, far on red, whatever the unit.
-        QCOMPARE(probe::background(w.Label9[std::size_t(unit - 1)]), QColor(128, 255, 128));
-        QCOMPARE(probe::background(w.Label18[std::size_t(unit - 1)]), QColor(128, 255, 128));
-        QCOMPARE(probe::background(w.Label10[std::size_t(unit - 1)]), QColor(255, 0, 1));
-        QCOMPARE(probe::background(w.Label19[std::size_t(unit - 1)]), QColor(255, 0, 1));
+        QCOMPARE(probe::background(probe::named<QLabel>(w, "Label9", unit - 1)),
+                 QColor(128, 255, 128));
+        QCOMPARE(probe::background(probe::named<QLabel>(w, "Label18", unit - 1)),
+                 QColor(128, 255, 128));
+        QCOMPARE(probe::background(probe::named<QLabel>(w, "Label10", unit - 1)),
+                 QColor(255, 0, 1));
+        QCOMPARE(probe::background(probe::named<QLabel>(w, "Label19", unit - 1)),
+                 QColor(255, 0, 1));
     }
 
     void resizingMovesNothing() {
@@ -714,8 +741,8 @@ private Q_SLOTS:
         QTest::qWait(0);
         for (int n = 0; n < all.size(); ++n)
             QCOMPARE(all[n]->geometry(), before[n]);
-        QCOMPARE(w.Picture1->geometry(), platform::twipsRect(255, 90, 10395, 5325));
-        QCOMPARE(w.SSTab1->geometry(), platform::twipsRect(180, 5505, 10560, 2370));
+        QCOMPARE(probe::frontView(w)->geometry(), platform::twipsRect(255, 90, 10395, 5325));
+        QCOMPARE(probe::unitTabs(w)->geometry(), platform::twipsRect(180, 5505, 10560, 2370));
     }
 
     void screenshots() {
@@ -728,20 +755,20 @@ private Q_SLOTS:
         testsupport::saveScreenshot(&mdi, QStringLiteral("mdi-quadmaker"));
         const QStringList tabs{"x", "y", "z", "translate"};
         for (int t = 0; t < 4; ++t) {
-            w->SSTab3->setCurrentIndex(t);
+            probe::named<TabControl>(*w, "SSTab3")->setCurrentIndex(t);
             testsupport::saveScreenshot(w, QStringLiteral("quadmaker-unit1-%1").arg(tabs[t]));
         }
         for (int u = 2; u <= 10; ++u) {
-            w->SSTab1->setCurrentIndex(u - 1);
+            probe::unitTabs(*w)->setCurrentIndex(u - 1);
             for (int t = 0; t < 4; ++t) {
-                w->unitTabControl(u)->setCurrentIndex(t);
+                probe::unitTabControl(*w, u)->setCurrentIndex(t);
                 testsupport::saveScreenshot(
                     w, QStringLiteral("quadmaker-unit%1-%2").arg(u).arg(tabs[t]));
             }
-            w->unitTabControl(u)->setCurrentIndex(0);
+            probe::unitTabControl(*w, u)->setCurrentIndex(0);
         }
-        w->SSTab1->setCurrentIndex(0);
-        w->SSTab3->setCurrentIndex(0);
+        probe::unitTabs(*w)->setCurrentIndex(0);
+        probe::named<TabControl>(*w, "SSTab3")->setCurrentIndex(0);
         testsupport::saveScreenshot(w, QStringLiteral("quadmaker"));
     }
 
