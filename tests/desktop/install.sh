@@ -6,6 +6,10 @@ set -euo pipefail
 cmake=$1
 build=$2
 
+for tool in xvfb-run xdotool xprop identify convert xmllint desktop-file-validate update-mime-database; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup.sh installs it)"; exit 1; }
+done
+
 if [ -z "${ZEMBRICK_E2E_INNER:-}" ]; then
     export ZEMBRICK_E2E_INNER=1
     exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
@@ -83,14 +87,20 @@ export XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/runtime QT_QPA_PLATFORM=
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 "$root/bin/zembrick" >"$tmp/log" 2>&1 &
 pid=$!
-win=
-for ((i = 0; i < 200; i++)); do
-    win=$(xdotool search --name '^Zembrick' 2>/dev/null | head -n 1) && [ -n "$win" ] && break
-    sleep 0.1
-done
-[ -n "$win" ] || { cat "$tmp/log"; fail "the installed program showed no window"; }
-class=$(xprop -id "$win" WM_CLASS | sed 's/.*", "\(.*\)"$/\1/')
-[ "$class" = "$(key StartupWMClass)" ] ||
-    fail "the window's class '$class' is not StartupWMClass '$(key StartupWMClass)'"
-xprop -id "$win" _NET_WM_ICON | grep -q "Icon (16 x 16)" || fail "the window carries no 16x16 icon"
+# The title may come before the window's other properties: wait for each.
+wait_for() { # wait_for <command...>: up to 20 seconds
+    for ((i = 0; i < 200; i++)); do
+        if "$@" >/dev/null 2>&1; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+window() { xdotool search --onlyvisible --name '^Zembrick' | head -n 1 | grep .; }
+wait_for window || { cat "$tmp/log"; fail "the installed program showed no window"; }
+win=$(window)
+class() { xprop -id "$win" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p'; }
+has_class() { [ "$(class)" = "$(key StartupWMClass)" ]; }
+wait_for has_class || fail "the window's class '$(class)' is not StartupWMClass '$(key StartupWMClass)'"
+has_icon() { xprop -id "$win" _NET_WM_ICON | grep -q "Icon (16 x 16)"; }
+wait_for has_icon || fail "the window carries no 16x16 icon"
 echo "PASS: installed the program, a valid desktop entry, the RWX file type and the icon at ${sizes[*]}"

@@ -31,10 +31,11 @@ wait_for() { # wait_for <seconds> <command...>
     return 1
 }
 
-if ! wait_for 20 xdotool search --name '^Zembrick'; then
+# A window can have its title before it is mapped; focusing it then fails.
+if ! wait_for 20 xdotool search --onlyvisible --name '^Zembrick'; then
     echo "FAIL: the main window did not appear"; cat "$log"; exit 1
 fi
-win=$(xdotool search --name '^Zembrick' | head -n 1)
+win=$(xdotool search --onlyvisible --name '^Zembrick' | head -n 1)
 xdotool windowfocus --sync "$win"
 sleep 0.5
 
