@@ -3,5 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh build
+# The program alone: the tests are built by scripts/test.sh.
+scripts/build.sh build --target zembrick
 exec build/app/zembrick

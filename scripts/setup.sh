@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev fonts-dejavu-core fonts-liberation2
-          xvfb xauth xdotool xclip imagemagick x11-utils openbox)
+          xvfb xauth xdotool xclip imagemagick x11-utils openbox
+          desktop-file-utils shared-mime-info libxml2-utils)
 
 missing=()
 for p in "${packages[@]}"; do
