@@ -1,5 +1,6 @@
 #include "model/prototypemodel.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -283,13 +284,16 @@ float barToCoord(BarKind kind, int value) {
     return float(barToThousandths(kind, value)) / 1000.0f;
 }
 
-QString coordText(int thousandths, const QLocale &locale) {
+namespace {
+
+// 64 bits, so that every int and every float up to about 10^15 units has its exact text.
+QString thousandthsText(qint64 thousandths, const QLocale &locale) {
     QString s;
     if (thousandths < 0)
         s += QLatin1Char('-');
-    const int a = std::abs(thousandths);
+    const quint64 a = thousandths < 0 ? 0 - quint64(thousandths) : quint64(thousandths);
     s += QString::number(a / 1000);
-    if (const int frac = a % 1000) {
+    if (const int frac = int(a % 1000)) {
         QString digits = QStringLiteral("%1").arg(frac, 3, 10, QLatin1Char('0'));
         while (digits.endsWith(QLatin1Char('0')))
             digits.chop(1);
@@ -298,8 +302,22 @@ QString coordText(int thousandths, const QLocale &locale) {
     return s;
 }
 
+} // namespace
+
+QString coordText(int thousandths, const QLocale &locale) {
+    return thousandthsText(thousandths, locale);
+}
+
 QString coordText(float value, const QLocale &locale) {
-    return coordText(int(std::lround(double(value) * 1000.0)), locale);
+    const double thousandths = std::round(double(value) * 1000.0);
+    // Beyond whole thousandths in 64 bits (and for inf and NaN): the shortest form that reads back
+    // as this float.
+    if (!(std::abs(thousandths) < 9.0e18)) {
+        char buf[64];
+        const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+        return QString::fromLatin1(buf, end - buf).replace(QLatin1Char('.'), locale.decimalPoint());
+    }
+    return thousandthsText(qint64(thousandths), locale);
 }
 
 std::optional<float> readCoordText(const QString &text, const QLocale &locale) {

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 class tst_ModelText : public QObject {
     Q_OBJECT
@@ -10,6 +11,8 @@ class tst_ModelText : public QObject {
 private slots:
     void textForm_data();
     void textForm();
+    void farCoordinateText_data();
+    void farCoordinateText();
     void everyCoordinateReadsBack_data();
     void everyCoordinateReadsBack();
     void textHeldCoordinateVersusSingle();
@@ -63,6 +66,29 @@ void tst_ModelText::textForm() {
     // Each reads back, under its own locale, as that coordinate.
     QCOMPARE(model::readCoordText(point, QLocale::c()), std::optional<float>(coord));
     QCOMPARE(model::readCoordText(comma, german), std::optional<float>(coord));
+}
+
+// Only code can put such coordinates into the model; their text must still be right, never
+// wrapped around 32 bits.
+void tst_ModelText::farCoordinateText_data() {
+    QTest::addColumn<float>("coord");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("10^6 units") << 1.0e6f << "1000000";
+    QTest::newRow("-2^24 units") << -16777216.0f << "-16777216";
+    QTest::newRow("2^39 units") << 549755813888.0f << "549755813888";
+    QTest::newRow("1e30") << 1.0e30f << "1e+30";
+    QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << "inf";
+    QTest::newRow("minus infinity") << -std::numeric_limits<float>::infinity() << "-inf";
+    QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN() << "nan";
+}
+
+void tst_ModelText::farCoordinateText() {
+    QFETCH(float, coord);
+    QFETCH(QString, text);
+    QCOMPARE(model::coordText(coord, QLocale::c()), text);
+    // Whole thousandths keep their exact text down to the smallest int.
+    QCOMPARE(model::coordText(std::numeric_limits<int>::min(), QLocale::c()),
+             QStringLiteral("-2147483.648"));
 }
 
 void tst_ModelText::everyCoordinateReadsBack_data() {
