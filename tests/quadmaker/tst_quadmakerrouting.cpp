@@ -23,11 +23,11 @@ using model::Axis;
 
 namespace {
 
-platform::LineShape frontLine(const frmQuadMake &w, int unit, int number) {
+shapes::Line frontLine(const frmQuadMake &w, int unit, int number) {
     return w.Picture1->line(vertexsync::frontPictureIndex(unit, number));
 }
 
-platform::LineShape sideLine(const frmQuadMake &w, int unit, int number) {
+shapes::Line sideLine(const frmQuadMake &w, int unit, int number) {
     return w.Picture3->line(vertexsync::sidePictureIndex(unit, number));
 }
 
@@ -242,7 +242,7 @@ private Q_SLOTS:
         const QString before = box->text();
         // The side-view end the bar drives: bTl is Line15 X1, fTl Line16 X1, fBl Line16 X2.
         auto sideEnd = [&w, bar] {
-            const platform::LineShape l = sideLine(w, 1, bar == 1 ? 15 : 16);
+            const shapes::Line l = sideLine(w, 1, bar == 1 ? 15 : 16);
             return bar == 4 ? l.x2 : l.x1;
         };
         const int sideBefore = sideEnd();

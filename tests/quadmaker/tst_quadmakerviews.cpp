@@ -264,7 +264,7 @@ private Q_SLOTS:
         QCOMPARE(side(8, 15).color, QColor(27, 144, 0));
         QCOMPARE(side(1, 21).style, Qt::DotLine);
         for (int n : {1, 2, 3, 4, 7, 8, 9, 10}) {
-            const platform::LineShape l = front(10, n);
+            const shapes::Line l = front(10, n);
             QCOMPARE(QLine(l.x1, l.y1, l.x2, l.y2), QLine(5100, 5100, 5100, 5100));
         }
         // The drawing shows the lines where their ends are: the top edge of unit 1 at y = 1.
@@ -290,9 +290,9 @@ private Q_SLOTS:
         w.ZScroll7[0]->setBarValue(8000);  // fTr z = 3
         w.HScroll6[0]->setBarValue(-2000); // bBl x = -3
         w.ZScroll2[0]->setBarValue(2000);  // bBl z = -3
-        const platform::LineShape top = w.Picture1->line(vertexsync::frontPictureIndex(1, 1));
+        const shapes::Line top = w.Picture1->line(vertexsync::frontPictureIndex(1, 1));
         QCOMPARE(QLine(top.x1, top.y1, top.x2, top.y2), QLine(4600, 4100, 7600, 2600));
-        const platform::LineShape dotted = w.Picture3->line(vertexsync::sidePictureIndex(1, 21));
+        const shapes::Line dotted = w.Picture3->line(vertexsync::sidePictureIndex(1, 21));
         QCOMPARE(QLine(dotted.x1, dotted.y1, dotted.x2, dotted.y2), QLine(5600, 4100, 8100, 2600));
         QCOMPARE(w.Text3[0]->text(), QStringLiteral("2.5"));
         QCOMPARE(w.Text23[0]->text(), QStringLiteral("3"));
