@@ -16,16 +16,16 @@ using model::Corner;
 using settings::FaceOpts;
 
 const QString crlf = QStringLiteral("\r\n");
+// The base color line of a unit when the outer base color is not chosen or blank.
+const QString greyBaseColorLine = QStringLiteral("    Color 0.8 0.8 0.8");
 
 enum Face { front, back, left, right, top, bottom };
 
-const std::array<QString, settings::faceCount> faceCaptions{
-    QStringLiteral("Face1 (Front)"), QStringLiteral("Face2 (Back)"),
-    QStringLiteral("Face3 (Left)"),  QStringLiteral("Face4 (Right)"),
-    QStringLiteral("Face5 (Top)"),   QStringLiteral("Face6 (Bottom)")};
+// The settings hold one record for each unit of the model.
+static_assert(settings::unitCount == model::unitCount);
 
 // Corners of each face in the order units 2 to 10 write them.
-constexpr std::array<std::array<Corner, 4>, 6> boxFaceCorners{{
+constexpr std::array<std::array<Corner, 4>, settings::faceCount> boxFaceCorners{{
     {Corner::fTl, Corner::fBl, Corner::fBr, Corner::fTr},
     {Corner::bTl, Corner::bTr, Corner::bBr, Corner::bBl},
     {Corner::bTl, Corner::bBl, Corner::fBl, Corner::fTl},
@@ -37,7 +37,7 @@ constexpr std::array<std::array<Corner, 4>, 6> boxFaceCorners{{
 // Unit 1's corners of each face by texture slot 1 to 4 (top left, bottom left, bottom right and
 // top right at rotation 0), and the slot of each Vertex line in writing order. Back and Bottom
 // write their slots 3, 4, 1, 2.
-constexpr std::array<std::array<Corner, 4>, 6> slotCorners{{
+constexpr std::array<std::array<Corner, 4>, settings::faceCount> slotCorners{{
     {Corner::fTl, Corner::fBl, Corner::fBr, Corner::fTr},
     {Corner::bTr, Corner::bBr, Corner::bBl, Corner::bTl},
     {Corner::bTl, Corner::bBl, Corner::fBl, Corner::fTl},
@@ -45,7 +45,7 @@ constexpr std::array<std::array<Corner, 4>, 6> slotCorners{{
     {Corner::bTl, Corner::fTl, Corner::fTr, Corner::bTr},
     {Corner::fBl, Corner::bBl, Corner::bBr, Corner::fBr},
 }};
-constexpr std::array<std::array<int, 4>, 6> writtenSlots{{
+constexpr std::array<std::array<int, 4>, settings::faceCount> writtenSlots{{
     {1, 2, 3, 4},
     {3, 4, 1, 2},
     {1, 2, 3, 4},
@@ -63,7 +63,7 @@ struct Difference {
 };
 
 // Edge lengths L, B, R, T of each face.
-constexpr std::array<std::array<Difference, 4>, 6> edgeLengths{{
+constexpr std::array<std::array<Difference, 4>, settings::faceCount> edgeLengths{{
     {{{Corner::fTl, Corner::fBl, Axis::y},
       {Corner::fBr, Corner::fBl, Axis::x},
       {Corner::fTr, Corner::fBr, Axis::y},
@@ -92,7 +92,7 @@ constexpr std::array<std::array<Difference, 4>, 6> edgeLengths{{
 
 // The offset of each face at rotations 0, 90, 180 and 270; none where the face has no offset.
 using Offset = std::optional<Difference>;
-const std::array<std::array<Offset, 4>, 6> offsets{{
+const std::array<std::array<Offset, 4>, settings::faceCount> offsets{{
     {Difference{Corner::fTl, Corner::fBl, Axis::x}, std::nullopt,
      Difference{Corner::fTr, Corner::fBr, Axis::x}, std::nullopt},
     {Difference{Corner::bBr, Corner::bTr, Axis::x}, std::nullopt,
@@ -308,7 +308,7 @@ bool RwxGen::genUnit(int u) {
 
     const QString baseColorLine = m_opts.BaseColorO == 1 && !isBlank(m_opts.BaseColorText1)
                                       ? QStringLiteral("    ") + m_opts.BaseColorText1
-                                      : QStringLiteral("    Color 0.8 0.8 0.8");
+                                      : greyBaseColorLine;
 
     int faceCount = 0;
     std::array<QString, settings::faceCount> faceAttr;
@@ -341,7 +341,7 @@ bool RwxGen::genUnit1() {
 
     const QString baseColorLine = m_opts.BaseColorO == 1 && !isBlank(m_opts.BaseColorText1)
                                       ? m_opts.BaseColorText1
-                                      : QStringLiteral("    Color 0.8 0.8 0.8");
+                                      : greyBaseColorLine;
     enum class Attr { none, color, texture };
     Attr lastAttr = Attr::none;
     QString lastColor;
@@ -379,7 +379,7 @@ bool RwxGen::genUnit1() {
                                          "number. Type a decimal number with a point, such as "
                                          "1.00.")
                               .arg(!u ? QStringLiteral("U x") : QStringLiteral("V x"),
-                                   !u ? face.UVal : face.VVal, faceCaptions[std::size_t(f)]);
+                                   !u ? face.UVal : face.VVal, settings::faceCaption(f));
                 return false;
             }
             if (!isBlank(face.NewTexture))

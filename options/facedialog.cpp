@@ -9,11 +9,6 @@
 
 namespace {
 
-const std::array<QString, FaceDialog::faceCount> faceCaptions{
-    QStringLiteral("Face1 (Front)"), QStringLiteral("Face2 (Back)"),
-    QStringLiteral("Face3 (Left)"),  QStringLiteral("Face4 (Right)"),
-    QStringLiteral("Face5 (Top)"),   QStringLiteral("Face6 (Bottom)")};
-
 void setTextBoxState(QLineEdit *box, bool on) {
     box->setEnabled(on);
     options::setBackColor(box, on ? options::white() : options::buttonFace());
@@ -27,28 +22,36 @@ FaceDialog::FaceDialog(int unit)
     options::setPanelColor(this, options::lightGrey());
 }
 
+settings::FaceOpts FaceDialog::startFace(int f) const {
+    return settings::defaultBUOpts(m_unit).faces.at(std::size_t(f));
+}
+
 void FaceDialog::createFaceControls(int f, QWidget *parent, const QString &colorCaption,
                                     const QString &textureCaption, Place face, Place color,
                                     Place texture, Place colorText, Place textureText) {
     using options::indexedName;
+    const settings::FaceOpts start = startFace(f);
     Check1[f] = options::makeCheckBox(parent, indexedName(QStringLiteral("Check1"), f),
-                                      faceCaptions[std::size_t(f)], face.left, face.top, face.width,
+                                      settings::faceCaption(f), face.left, face.top, face.width,
                                       face.height);
     auto check = [&](Boxes &boxes, const QString &name, const QString &caption, Place p) {
         boxes[f] = options::makeCheckBox(parent, indexedName(name, f), caption, p.left, p.top,
                                          p.width, p.height);
     };
-    auto text = [&](TextBoxes &boxes, const QString &name, Place p) {
-        boxes[f] = options::makeTextBox(parent, indexedName(name, f), QString(), p.left, p.top,
-                                        p.width, p.height);
+    auto text = [&](TextBoxes &boxes, const QString &name, const QString &value, Place p) {
+        boxes[f] = options::makeTextBox(parent, indexedName(name, f), value, p.left, p.top, p.width,
+                                        p.height);
         boxes[f]->setEnabled(false);
         options::setBackColor(boxes[f], options::lightGrey());
     };
     check(Check2, QStringLiteral("Check2"), colorCaption, color);
-    text(NewColor, QStringLiteral("NewColor"), colorText);
+    text(NewColor, QStringLiteral("NewColor"), start.NewColor, colorText);
     check(Check3, QStringLiteral("Check3"), textureCaption, texture);
-    text(NewTexture, QStringLiteral("NewTexture"), textureText);
-    Check1[f]->setValue(1);
+    text(NewTexture, QStringLiteral("NewTexture"), start.NewTexture, textureText);
+    // Unit 1's color boxes start ticked while their text boxes start disabled.
+    Check1[f]->setValue(start.UseFace);
+    Check2[f]->setValue(start.UseColor);
+    Check3[f]->setValue(start.UseTexture);
 }
 
 void FaceDialog::createButtons(QWidget *parent, int top, const std::array<int, 3> &lefts,

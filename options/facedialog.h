@@ -50,6 +50,9 @@ protected:
     // Unit 1 switches its rotation options with the color and texture rules.
     virtual void setRotationEnabled(int /*f*/, bool /*on*/) {}
 
+    // The start values of face f of this dialog's unit.
+    settings::FaceOpts startFace(int f) const;
+
     // Builds one face's three boxes and two text boxes in the given places (left, top, width,
     // height in twips within parent), at their start values.
     struct Place {

@@ -58,19 +58,20 @@ frmChgBU1::frmChgBU1()
         options::setPanelColor(frame, options::buttonFace());
 
         const int dy = ff.shift;
+        const settings::FaceOpts start = startFace(f);
         createFaceControls(f, frame, QStringLiteral("Use Color"), QStringLiteral("Use Texture"),
                            {150, 135 + dy, f == 5 ? 1635 : 1500, 240}, {645, 885 + dy, 1215, 195},
                            {645, 360 + dy, 1455, 210}, {2340, 795 + dy, 3500, 285},
                            {2340, 270 + dy, 1905, 285});
         Label2[2 * f] = options::makeLabel(frame, indexedName(QStringLiteral("Label2"), 2 * f),
                                            QStringLiteral("U x"), 4320, 300 + dy, 375, 180);
-        UVal[f] = options::makeTextBox(frame, indexedName(QStringLiteral("UVal"), f),
-                                       QStringLiteral("1.00"), 4650, 255 + dy, 500, 285);
+        UVal[f] = options::makeTextBox(frame, indexedName(QStringLiteral("UVal"), f), start.UVal,
+                                       4650, 255 + dy, 500, 285);
         Label2[2 * f + 1] =
             options::makeLabel(frame, indexedName(QStringLiteral("Label2"), 2 * f + 1),
                                QStringLiteral("V x"), 5205, 300 + dy, 375, 180);
-        VVal[f] = options::makeTextBox(frame, indexedName(QStringLiteral("VVal"), f),
-                                       QStringLiteral("1.00"), 5520, 255 + dy, 500, 285);
+        VVal[f] = options::makeTextBox(frame, indexedName(QStringLiteral("VVal"), f), start.VVal,
+                                       5520, 255 + dy, 500, 285);
         options::setBackColor(UVal[f], options::systemWindow());
         options::setBackColor(VVal[f], options::systemWindow());
         Label1[f] = options::makeLabel(frame, indexedName(QStringLiteral("Label1"), f),
@@ -87,9 +88,7 @@ frmChgBU1::frmChgBU1()
             group->addButton(rotation[k], k);
             rotation[k]->setEnabled(false);
         }
-        rotation[0]->setValue(true);
-
-        Check2[f]->setValue(1); // ticked while its text box starts disabled
+        rotation[std::size_t(start.TexRotation)]->setValue(true);
 
         tabChain << Check1[f] << Check3[f] << NewTexture[f] << UVal[f] << VVal[f];
         for (platform::OptionButton *b : rotation)

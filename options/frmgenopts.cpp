@@ -13,8 +13,6 @@ namespace {
 
 QPointer<frmGenOpts> s_instance;
 
-const QString defaultColorLine = QStringLiteral("Color 1.0000 1.0000 0.0000");
-
 // Tops of the ten name boxes within the units frame; each row's box and button stand level.
 constexpr std::array<int, frmGenOpts::unitCount> nameTops{210,  585,  945,  1290, 1635,
                                                           1995, 2355, 2700, 3045, 3405};
@@ -45,26 +43,27 @@ frmGenOpts::frmGenOpts() {
     options::setPanelColor(this, options::buttonFace());
     setFont(options::dialogFont(true));
 
-    createModeFrame();
-    createBaseFrame();
-    createUnitsFrame();
+    const settings::GenOpts start = settings::defaultGenOpts();
+    createModeFrame(start);
+    createBaseFrame(start);
+    createUnitsFrame(start);
     Command1 =
         options::makeButton(this, QStringLiteral("Command1"),
                             QStringLiteral("Close Generator Options"), 2580, 6525, 2490, 345);
     connect(Command1, &QPushButton::clicked, this, &frmGenOpts::Command1_Click);
 }
 
-void frmGenOpts::createModeFrame() {
+void frmGenOpts::createModeFrame(const settings::GenOpts &start) {
     QFrame *frame = options::makeFrame(this, QStringLiteral("FrameMode"), 120, 45, 6105, 840);
     Option1 = options::makeOptionButton(frame, QStringLiteral("Option1"),
                                         QStringLiteral("Generate RWX Script"), 495, 315, 2400, 255);
     Option2 =
         options::makeOptionButton(frame, QStringLiteral("Option2"),
                                   QStringLiteral("Generate Prototypes only"), 3030, 285, 2940, 255);
-    Option1->setValue(true);
+    (start.GenMode == 1 ? Option2 : Option1)->setValue(true);
 }
 
-void frmGenOpts::createBaseFrame() {
+void frmGenOpts::createBaseFrame(const settings::GenOpts &start) {
     QFrame *frame = options::makeFrame(this, QStringLiteral("FrameBase"), 120, 1050, 6120, 1350);
     auto row = [frame](const QString &check, const QString &caption, int checkTop,
                        const QString &text, const QString &value, int textTop,
@@ -73,17 +72,21 @@ void frmGenOpts::createBaseFrame() {
         textBox = options::makeTextBox(frame, text, value, 2460, textTop, 3540, 285);
     };
     row(QStringLiteral("BaseColorO"), QStringLiteral("Outer Base Color"), 195,
-        QStringLiteral("BaseColorText1"), defaultColorLine, 165, BaseColorO, BaseColorText1);
+        QStringLiteral("BaseColorText1"), start.BaseColorText1, 165, BaseColorO, BaseColorText1);
     row(QStringLiteral("BaseTextureO"), QStringLiteral("Outer Base Texture"), 480,
-        QStringLiteral("BaseTextureText1"), QStringLiteral("stone3"), 450, BaseTextureO,
+        QStringLiteral("BaseTextureText1"), start.BaseTextureText1, 450, BaseTextureO,
         BaseTextureText1);
     row(QStringLiteral("BaseColorI"), QStringLiteral("Inner Base Color"), 765,
-        QStringLiteral("BaseColorText2"), defaultColorLine, 735, BaseColorI, BaseColorText2);
+        QStringLiteral("BaseColorText2"), start.BaseColorText2, 735, BaseColorI, BaseColorText2);
     row(QStringLiteral("BaseTextureI"), QStringLiteral("Inner Base Texture"), 1035,
-        QStringLiteral("BaseTextureText2"), QString(), 1020, BaseTextureI, BaseTextureText2);
+        QStringLiteral("BaseTextureText2"), start.BaseTextureText2, 1020, BaseTextureI,
+        BaseTextureText2);
 
-    BaseColorO->setValue(1);
-    BaseColorI->setValue(1);
+    BaseColorO->setValue(start.BaseColorO);
+    BaseTextureO->setValue(start.BaseTextureO);
+    BaseColorI->setValue(start.BaseColorI);
+    BaseTextureI->setValue(start.BaseTextureI);
+    // The looks below belong to these start values: color chosen, texture not.
     options::setPanelColor(BaseTextureO, options::lightGrey());
     options::setBackColor(BaseColorText1, options::white());
     options::setBackColor(BaseTextureText1, options::lightGrey());
@@ -101,21 +104,21 @@ void frmGenOpts::createBaseFrame() {
             &frmGenOpts::BaseTextureI_Click);
 }
 
-void frmGenOpts::createUnitsFrame() {
+void frmGenOpts::createUnitsFrame(const settings::GenOpts &start) {
     QFrame *frame = options::makeFrame(this, QStringLiteral("FrameUnits"), 120, 2550, 6120, 3855);
     for (int i = 0; i < unitCount; ++i) {
         const int top = nameTops[std::size_t(i)];
+        const settings::BUOpts &unit = start.unit(i + 1);
         const bool first = i == 0;
         UseQuad[i] =
             options::makeCheckBox(frame, options::indexedName(QStringLiteral("UseQuad"), i),
                                   QStringLiteral("Object %1").arg(i + 1), 165, top + 22, 1170, 240);
-        BUName[i] =
-            options::makeTextBox(frame, options::indexedName(QStringLiteral("BUName"), i),
-                                 QStringLiteral("Buildingunit%1").arg(i + 1), 1590, top, 2775, 285);
+        BUName[i] = options::makeTextBox(frame, options::indexedName(QStringLiteral("BUName"), i),
+                                         unit.BUName, 1590, top, 2775, 285);
         FaceSet[i] = options::makeButton(frame, options::indexedName(QStringLiteral("FaceSet"), i),
                                          QStringLiteral("Define Faces"), 4605, top, 1365, 285);
 
-        UseQuad[i]->setValue(first ? 1 : 0);
+        UseQuad[i]->setValue(unit.UseQuad);
         UseQuad[i]->setEnabled(first);
         BUName[i]->setEnabled(first);
         options::setBackColor(BUName[i], first ? options::systemWindow() : options::lightGrey());

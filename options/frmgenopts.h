@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/checkbox.h"
+#include "settings/generatorsettings.h"
 
 #include <QWidget>
 
@@ -15,10 +16,10 @@ class QPushButton;
 class frmGenOpts : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int unitCount = 10;
+    static constexpr int unitCount = settings::unitCount;
 
-    // The dialog, created hidden with its defaults at the first call; never destroyed before the
-    // program ends, so every setting lives as long as the program.
+    // The dialog, created hidden with the settings' start values at the first call; never destroyed
+    // before the program ends, so every setting lives as long as the program.
     static frmGenOpts *instance();
     // The dialog if it has been created, without creating it.
     static frmGenOpts *existing();
@@ -57,9 +58,10 @@ public:
 private:
     frmGenOpts();
 
-    void createModeFrame();
-    void createBaseFrame();
-    void createUnitsFrame();
+    // Each frame's controls start at their values in start.
+    void createModeFrame(const settings::GenOpts &start);
+    void createBaseFrame(const settings::GenOpts &start);
+    void createUnitsFrame(const settings::GenOpts &start);
     void basePairRule(platform::CheckBox *box, platform::CheckBox *partner, QLineEdit *chosenText,
                       QLineEdit *otherText, bool enableChosen);
 };

@@ -19,14 +19,14 @@ void LinePicture::setTwipsSize(int width, int height) {
     update();
 }
 
-int LinePicture::addLine(const LineShape &line) {
+int LinePicture::addLine(const shapes::Line &line) {
     m_lines.push_back(line);
     update();
     return int(m_lines.size()) - 1;
 }
 
-void LinePicture::setLine(int index, const LineShape &line) {
-    LineShape &l = m_lines.at(std::size_t(index));
+void LinePicture::setLine(int index, const shapes::Line &line) {
+    shapes::Line &l = m_lines.at(std::size_t(index));
     if (l == line)
         return;
     l = line;
@@ -34,7 +34,7 @@ void LinePicture::setLine(int index, const LineShape &line) {
 }
 
 void LinePicture::setEnds(int index, int x1, int y1, int x2, int y2) {
-    LineShape l = line(index);
+    shapes::Line l = line(index);
     l.x1 = x1;
     l.y1 = y1;
     l.x2 = x2;
@@ -43,7 +43,7 @@ void LinePicture::setEnds(int index, int x1, int y1, int x2, int y2) {
 }
 
 void LinePicture::setColor(int index, const QColor &color) {
-    LineShape l = line(index);
+    shapes::Line l = line(index);
     l.color = color;
     setLine(index, l);
 }
@@ -64,7 +64,7 @@ QPointF LinePicture::toWidget(QPointF twips) const {
 
 void LinePicture::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    for (const LineShape &l : m_lines) {
+    for (const shapes::Line &l : m_lines) {
         if (!l.visible)
             continue;
         QPen pen(l.color, l.width, l.style);

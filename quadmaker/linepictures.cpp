@@ -1,22 +1,8 @@
 #include "quadmaker/linepictures.h"
 
-#include <cmath>
 #include <stdexcept>
 
 namespace vertexsync {
-
-platform::LineShape toLineShape(const Line &line) {
-    // Ends are whole twips; rounding only guards the conversion.
-    platform::LineShape shape;
-    shape.x1 = int(std::lround(line.x1));
-    shape.y1 = int(std::lround(line.y1));
-    shape.x2 = int(std::lround(line.x2));
-    shape.y2 = int(std::lround(line.y2));
-    shape.color = line.color;
-    shape.style = line.style;
-    shape.width = line.width;
-    return shape;
-}
 
 int axisPictureIndex(int number) {
     switch (number) {
@@ -51,25 +37,25 @@ int sidePictureIndex(int unit, int number) {
 void addViewLines(platform::LinePicture &front, platform::LinePicture &side,
                   const ViewLines &lines) {
     for (int n : frontAxisNumbers)
-        front.addLine(toLineShape(lines.axis(n)));
+        front.addLine(shapes::onWholeTwips(lines.axis(n)));
     for (int n : sideAxisNumbers)
-        side.addLine(toLineShape(lines.axis(n)));
+        side.addLine(shapes::onWholeTwips(lines.axis(n)));
     for (const UnitLines &unit : lines.units) {
         for (const Line &l : unit.front)
-            front.addLine(toLineShape(l));
+            front.addLine(shapes::onWholeTwips(l));
         for (const Line &l : unit.side)
-            side.addLine(toLineShape(l));
+            side.addLine(shapes::onWholeTwips(l));
     }
 }
 
 void pushFrontLines(platform::LinePicture &front, const ViewLines &lines, int unit) {
     for (int n : frontLineNumbers)
-        front.setLine(frontPictureIndex(unit, n), toLineShape(lines.line(unit, n)));
+        front.setLine(frontPictureIndex(unit, n), shapes::onWholeTwips(lines.line(unit, n)));
 }
 
 void pushSideLines(platform::LinePicture &side, const ViewLines &lines, int unit) {
     for (int n : sideLineNumbers)
-        side.setLine(sidePictureIndex(unit, n), toLineShape(lines.line(unit, n)));
+        side.setLine(sidePictureIndex(unit, n), shapes::onWholeTwips(lines.line(unit, n)));
 }
 
 void pushAllLines(platform::LinePicture &front, platform::LinePicture &side,

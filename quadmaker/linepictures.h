@@ -6,10 +6,9 @@
 
 // Binds the line data to the window's two platform::LinePicture controls. The pictures hold, in
 // this order, the two axis lines and then every unit's lines in control-number order, so the unit
-// lines stand over the axes.
+// lines stand over the axes. Each line is copied with its ends on whole twips (the data's ends are
+// whole already: rounding only guards the copy).
 namespace vertexsync {
-
-platform::LineShape toLineShape(const Line &line);
 
 // Index in its picture of an axis line (5, 6 front; 11, 12 side) or of a unit line.
 int frontPictureIndex(int unit, int number);

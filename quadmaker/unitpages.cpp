@@ -175,7 +175,7 @@ platform::LinePicture *arrow(QGroupBox *frame, const QString &name, int x1, int 
                       frame->height() * platform::twipsPerPixel);
     pic->setTwipsSize(twips.width(), twips.height());
     pic->setGeometry(frame->rect());
-    platform::LineShape line;
+    shapes::Line line;
     line.x1 = x1;
     line.y1 = y1;
     line.x2 = x2;

@@ -6,7 +6,11 @@
 
 namespace settings {
 
+inline constexpr int unitCount = 10;
 inline constexpr int faceCount = 6; // Front, Back, Left, Right, Top, Bottom
+
+// The caption of face f (0 Front to 5 Bottom), "Face1 (Front)" to "Face6 (Bottom)".
+QString faceCaption(int f);
 
 // One face of one unit, as its face dialog's controls hold it. Check boxes are 0 or 1.
 struct FaceOpts {
@@ -36,13 +40,15 @@ struct GenOpts {
     QString BaseColorText2 = QStringLiteral("Color 1.0000 1.0000 0.0000");
     int BaseTextureI = 0;
     QString BaseTextureText2;
-    std::array<BUOpts, 10> units; // unit u at index u - 1
+    std::array<BUOpts, unitCount> units; // unit u at index u - 1
 
     BUOpts &unit(int u) { return units.at(std::size_t(u - 1)); }
     const BUOpts &unit(int u) const { return units.at(std::size_t(u - 1)); }
 };
 
-// Every setting at the value its dialog's controls have when the dialog is created.
+// Every setting at its start value; the option dialogs create their controls with these values.
 GenOpts defaultGenOpts();
+// The start values of unit 1 to 10 alone.
+BUOpts defaultBUOpts(int unit);
 
 } // namespace settings

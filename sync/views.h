@@ -1,28 +1,18 @@
 #pragma once
 
 #include "model/prototypemodel.h"
+#include "platform/shapes/line.h"
 
 #include <QColor>
-#include <Qt>
 
 #include <array>
 
 // The line data of the front view (x/y, Picture1) and the side view (z/y, Picture3): plain values
-// the window copies into its line controls. Ends are twips from the picture's top-left corner,
-// held in single precision like the line controls hold them.
+// the window copies into its line controls.
 namespace vertexsync {
 
-struct Line {
-    float x1 = 0;
-    float y1 = 0;
-    float x2 = 0;
-    float y2 = 0;
-    QColor color = Qt::black;
-    Qt::PenStyle style = Qt::SolidLine;
-    int width = 1;
-
-    friend bool operator==(const Line &, const Line &) = default;
-};
+// The very line values the pictures draw, so the window copies them without conversion.
+using Line = shapes::Line;
 
 // Line numbers as the controls are named: front view Line1-Line4 and Line7-Line10, side view
 // Line13-Line24, each one control per unit.

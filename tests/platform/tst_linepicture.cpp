@@ -4,12 +4,12 @@
 #include <QTest>
 
 using platform::LinePicture;
-using platform::LineShape;
+using shapes::Line;
 
 namespace {
 
-LineShape shape(int x1, int y1, int x2, int y2, QColor color, Qt::PenStyle style = Qt::SolidLine) {
-    LineShape l;
+Line shape(int x1, int y1, int x2, int y2, QColor color, Qt::PenStyle style = Qt::SolidLine) {
+    Line l;
     l.x1 = x1;
     l.y1 = y1;
     l.x2 = x2;
@@ -104,7 +104,7 @@ private Q_SLOTS:
         LinePicture pic;
         pic.resize(200, 50);
         pic.setTwipsSize(3000, 750);
-        LineShape l = shape(150, 300, 2850, 300, QColor(0, 255, 0), Qt::PenStyle(style));
+        Line l = shape(150, 300, 2850, 300, QColor(0, 255, 0), Qt::PenStyle(style));
         l.visible = visible;
         pic.addLine(l);
         const QList<QColor> row = rowColours(pic.grab().toImage(), 20, 20, 180);
@@ -123,7 +123,7 @@ private Q_SLOTS:
         arrow->setTransparent(true);
         arrow->setGeometry(host.rect());
         arrow->setTwipsSize(1500, 600);
-        LineShape l = shape(150, 300, 1350, 300, Qt::black);
+        Line l = shape(150, 300, 1350, 300, Qt::black);
         l.width = 2;
         arrow->addLine(l);
         const QImage img = host.grab().toImage();

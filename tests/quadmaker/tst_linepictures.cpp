@@ -45,12 +45,12 @@ void tst_LinePictures::picturesShowTheLineData() {
     addViewLines(front, side, state.lines);
     QCOMPARE(front.lineCount(), 82);
     QCOMPARE(side.lineCount(), 122);
-    const platform::LineShape axis = front.line(frontPictureIndex(1, 6));
-    QCOMPARE(axis, (platform::LineShape{100, 5100, 10100, 5100, QColor(0, 0, 255),
-                                        Qt::DashDotDotLine, 1, true}));
-    const platform::LineShape dotted = side.line(sidePictureIndex(1, 21));
-    QCOMPARE(dotted, (platform::LineShape{5600, 4100, 5600, 4100, QColor(255, 128, 0), Qt::DotLine,
-                                          1, true}));
+    const shapes::Line axis = front.line(frontPictureIndex(1, 6));
+    QCOMPARE(axis, (shapes::Line{100, 5100, 10100, 5100, QColor(0, 0, 255), Qt::DashDotDotLine, 1,
+                                 true}));
+    const shapes::Line dotted = side.line(sidePictureIndex(1, 21));
+    QCOMPARE(dotted,
+             (shapes::Line{5600, 4100, 5600, 4100, QColor(255, 128, 0), Qt::DotLine, 1, true}));
     QCOMPARE(front.line(frontPictureIndex(8, 7)).color, QColor(27, 192, 15));
     QCOMPARE(side.line(sidePictureIndex(8, 15)).color, QColor(27, 144, 0));
 }
@@ -72,9 +72,11 @@ void tst_LinePictures::pushCopiesOneUnit() {
     // Every line of the pictures matches the data.
     for (int u = 1; u <= model::unitCount; ++u) {
         for (int n : frontLineNumbers)
-            QCOMPARE(front.line(frontPictureIndex(u, n)), toLineShape(state.lines.line(u, n)));
+            QCOMPARE(front.line(frontPictureIndex(u, n)),
+                     shapes::onWholeTwips(state.lines.line(u, n)));
         for (int n : sideLineNumbers)
-            QCOMPARE(side.line(sidePictureIndex(u, n)), toLineShape(state.lines.line(u, n)));
+            QCOMPARE(side.line(sidePictureIndex(u, n)),
+                     shapes::onWholeTwips(state.lines.line(u, n)));
     }
 }
 

@@ -8,9 +8,9 @@
 #include "platform/scrollbar.h"
 #include "quadmaker/commandbutton.h"
 #include "quadmaker/frmquadmake.h"
+#include "quadmaker/linepictures.h"
 #include "quadmaker/tabcontrol.h"
 #include "support/testsupport.h"
-#include "quadmaker/linepictures.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,11 +23,11 @@ using model::Axis;
 
 namespace {
 
-platform::LineShape frontLine(const frmQuadMake &w, int unit, int number) {
+shapes::Line frontLine(const frmQuadMake &w, int unit, int number) {
     return probe::frontView(w)->line(vertexsync::frontPictureIndex(unit, number));
 }
 
-platform::LineShape sideLine(const frmQuadMake &w, int unit, int number) {
+shapes::Line sideLine(const frmQuadMake &w, int unit, int number) {
     return probe::sideView(w)->line(vertexsync::sidePictureIndex(unit, number));
 }
 
@@ -244,7 +244,7 @@ private Q_SLOTS:
         const QString before = box->text();
         // The side-view end the bar drives: bTl is Line15 X1, fTl Line16 X1, fBl Line16 X2.
         auto sideEnd = [&w, bar] {
-            const platform::LineShape l = sideLine(w, 1, bar == 1 ? 15 : 16);
+            const shapes::Line l = sideLine(w, 1, bar == 1 ? 15 : 16);
             return bar == 4 ? l.x2 : l.x1;
         };
         const int sideBefore = sideEnd();

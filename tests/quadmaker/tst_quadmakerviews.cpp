@@ -7,9 +7,9 @@
 #include "platform/textbox.h"
 #include "quadmaker/commandbutton.h"
 #include "quadmaker/frmquadmake.h"
+#include "quadmaker/linepictures.h"
 #include "quadmaker/tabcontrol.h"
 #include "support/testsupport.h"
-#include "quadmaker/linepictures.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -264,7 +264,7 @@ private Q_SLOTS:
         QCOMPARE(side(8, 15).color, QColor(27, 144, 0));
         QCOMPARE(side(1, 21).style, Qt::DotLine);
         for (int n : {1, 2, 3, 4, 7, 8, 9, 10}) {
-            const platform::LineShape l = front(10, n);
+            const shapes::Line l = front(10, n);
             QCOMPARE(QLine(l.x1, l.y1, l.x2, l.y2), QLine(5100, 5100, 5100, 5100));
         }
         // The drawing shows the lines where their ends are: the top edge of unit 1 at y = 1.
@@ -290,11 +290,9 @@ private Q_SLOTS:
         probe::zBar(w, 7, 0)->setBarValue(8000);  // fTr z = 3
         probe::xBar(w, 6, 0)->setBarValue(-2000); // bBl x = -3
         probe::zBar(w, 2, 0)->setBarValue(2000);  // bBl z = -3
-        const platform::LineShape top =
-            probe::frontView(w)->line(vertexsync::frontPictureIndex(1, 1));
+        const shapes::Line top = probe::frontView(w)->line(vertexsync::frontPictureIndex(1, 1));
         QCOMPARE(QLine(top.x1, top.y1, top.x2, top.y2), QLine(4600, 4100, 7600, 2600));
-        const platform::LineShape dotted =
-            probe::sideView(w)->line(vertexsync::sidePictureIndex(1, 21));
+        const shapes::Line dotted = probe::sideView(w)->line(vertexsync::sidePictureIndex(1, 21));
         QCOMPARE(QLine(dotted.x1, dotted.y1, dotted.x2, dotted.y2), QLine(5600, 4100, 8100, 2600));
         QCOMPARE(probe::textBox(w, 3, 0)->text(), QStringLiteral("2.5"));
         QCOMPARE(probe::textBox(w, 23, 0)->text(), QStringLiteral("3"));

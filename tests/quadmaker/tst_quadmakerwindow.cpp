@@ -674,7 +674,7 @@ private Q_SLOTS:
         // The arrow's drawing covers its frame, so its ends are in the frame's twips.
         QCOMPARE(arrow->geometry(), arrow->parentWidget()->rect());
         QCOMPARE(arrow->lineCount(), 1);
-        const platform::LineShape &line = arrow->line(0);
+        const shapes::Line &line = arrow->line(0);
         QCOMPARE(QLine(line.x1, line.y1, line.x2, line.y2), ends);
         QCOMPARE(line.color, QColor(Qt::black));
         QCOMPARE(line.width, 2);
