@@ -10,6 +10,7 @@
 #include "quadmaker/tabcontrol.h"
 #include "support/testsupport.h"
 #include "sync/linepictures.h"
+#include "sync/views.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -278,6 +279,38 @@ private Q_SLOTS:
         testsupport::saveScreenshot(w.Picture1, QStringLiteral("front-default"));
         run(w, "Side View");
         testsupport::saveScreenshot(w.Picture3, QStringLiteral("side-default"));
+    }
+
+    // Units 2 to 10 start as the single point where the axes cross; nothing is drawn below the
+    // ground line in either drawing.
+    void startPointsAtTheAxesCrossing() {
+        frmQuadMake w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QList<QColor> frontColours, sideColours;
+        for (int u = 2; u <= 10; ++u) {
+            frontColours << vertexsync::unitColours(u).frontViewFront
+                         << vertexsync::unitColours(u).frontViewBack;
+            sideColours << vertexsync::unitColours(u).sideViewFront
+                        << vertexsync::unitColours(u).sideViewBack << vertexsync::nearColour()
+                        << vertexsync::farColour();
+        }
+        for (platform::LinePicture *view : {w.Picture1, w.Picture3}) {
+            view->show();
+            const QImage shot = view->grab().toImage();
+            const QPoint crossing = view->toWidget(QPointF(5100, 5100)).toPoint();
+            const QColor there(shot.pixel(crossing));
+            QVERIFY2((view == w.Picture1 ? frontColours : sideColours).contains(there),
+                     qPrintable(view->objectName() + ": " + there.name()));
+            for (int y = crossing.y() + 1; y < shot.height(); ++y) {
+                for (int x = 0; x < shot.width(); ++x) {
+                    QVERIFY2(
+                        QColor(shot.pixel(x, y)) == Qt::black,
+                        qPrintable(
+                            QStringLiteral("%1 at %2,%3").arg(view->objectName()).arg(x).arg(y)));
+                }
+            }
+        }
     }
 
     void drawingsOfASkewedUnit() {
