@@ -219,7 +219,7 @@ frmQuadMake::frmQuadMake(QWidget *parent)
     setWindowTitle(QStringLiteral("   QUAD Maker  ** BETA Test Version**"));
     setWindowIcon(tools::appIcon());
     setFont(designFont());
-    resize(platform::twipsToPixels(11880), platform::twipsToPixels(7920));
+    resize(sizeHint());
 
     createMenus();
     // Created bottom of the stack first: later siblings cover earlier ones.
@@ -232,6 +232,10 @@ frmQuadMake::frmQuadMake(QWidget *parent)
 }
 
 frmQuadMake::~frmQuadMake() = default;
+
+QSize frmQuadMake::sizeHint() const {
+    return {platform::twipsToPixels(11880), platform::twipsToPixels(7920)};
+}
 
 void frmQuadMake::paintEvent(QPaintEvent *) {
     // Painted rather than set in the palette, which every control would inherit.
@@ -434,6 +438,7 @@ void frmQuadMake::createZTab(int unit, QWidget *page) {
             QLatin1String(zCaptions[std::size_t(k - 1)]), r.caption.l, r.caption.t, r.captionWidth,
             225);
         setBackground(label, k <= 4 ? zNearColor : zFarColor);
+        setTextColor(label, Qt::black);
         (*labels[std::size_t(k - 1)])[std::size_t(i)] = label;
         (*m_zBars[std::size_t(k - 1)])[std::size_t(i)] =
             cornerBar(page, model::Axis::z, k, unit, r.bar.l, r.bar.t, r.barWidth, 235);
