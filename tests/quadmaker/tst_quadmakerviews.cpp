@@ -13,6 +13,7 @@
 #include "sync/views.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -311,6 +312,47 @@ private Q_SLOTS:
                 }
             }
         }
+    }
+
+    // The corner captions keep the text colours they were given on a dark desktop theme.
+    void captionTextColoursUnderADarkTheme() {
+        const QPalette before = QApplication::palette();
+        QPalette dark = before;
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            dark.setColor(role, QColor(230, 230, 230));
+        dark.setColor(QPalette::Window, QColor(40, 40, 40));
+        QApplication::setPalette(dark);
+        {
+            frmQuadMake w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            for (int u = 1; u <= 10; ++u) {
+                const int i = u - 1;
+                for (QLabel *z : {w.Label9[i], w.Label10[i], w.Label11[i], w.Label12[i],
+                                  w.Label16[i], w.Label17[i], w.Label18[i], w.Label19[i]}) {
+                    QCOMPARE(z->palette().color(z->foregroundRole()), QColor(Qt::black));
+                }
+                for (int k = 1; k <= 8; ++k) {
+                    const QColor expected = u == 4 ? QColor(Qt::white) : QColor(Qt::black);
+                    QLabel *y = w.cornerCaption(k, i + 10);
+                    QCOMPARE(y->palette().color(y->foregroundRole()), expected);
+                    QLabel *x = w.cornerCaption(k, i);
+                    QCOMPARE(x->palette().color(x->foregroundRole()),
+                             u == 7 && k >= 5 ? QColor(0, 0, 128) : expected);
+                }
+            }
+            // Drawn so: the darkest ink of a Z caption is black.
+            w.unitTabControl(1)->setCurrentIndex(2);
+            const QImage shot = w.Label9[0]->grab().toImage();
+            int darkest = 255;
+            for (int y = 0; y < shot.height(); ++y) {
+                for (int x = 0; x < shot.width(); ++x)
+                    darkest = qMin(darkest, shot.pixelColor(x, y).lightness());
+            }
+            QVERIFY2(darkest < 40, qPrintable(QString::number(darkest)));
+        }
+        QApplication::setPalette(before);
     }
 
     void drawingsOfASkewedUnit() {
