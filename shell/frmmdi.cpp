@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -232,7 +233,13 @@ QString frmMDI::showFileDialog(bool save, const QString &fileName) {
     } else {
         dialog->selectFile(fileName);
     }
-    if (dialog->exec() != QDialog::Accepted)
+    const int answer = dialog->exec();
+    // Enter on a typed name closes the dialog but can leave the name box's completion list on
+    // screen, where it would take the keys meant for the document.
+    if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        edit && edit->completer() && edit->completer()->popup())
+        edit->completer()->popup()->hide();
+    if (answer != QDialog::Accepted)
         return {};
     return dialog->selectedFiles().value(0);
 }
