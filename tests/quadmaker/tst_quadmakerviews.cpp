@@ -351,6 +351,7 @@ private Q_SLOTS:
                     darkest = qMin(darkest, shot.pixelColor(x, y).lightness());
             }
             QVERIFY2(darkest < 40, qPrintable(QString::number(darkest)));
+            testsupport::saveScreenshot(&w, QStringLiteral("quadmaker-dark-theme-z-tab"));
         }
         QApplication::setPalette(before);
     }
