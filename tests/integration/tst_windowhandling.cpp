@@ -155,6 +155,23 @@ private Q_SLOTS:
             testsupport::saveScreenshot(&mdi, QStringLiteral("quadmaker-restored"));
     }
 
+    // A document opened while the Quad Maker is maximised opens maximised too; restored, it has
+    // its default size, and the Quad Maker restored behind it its own.
+    void documentOpenedBesideTheMaximisedQuadMaker() {
+        frmMDI mdi;
+        mdi.MDIForm_Load();
+        QVERIFY(integration::choose(mdi, QStringLiteral("mnuquad")));
+        frmQuadMake *quad = mdi.quadMaker();
+        QMdiSubWindow *doc = frameOf(mdi.newDocument());
+        QCoreApplication::processEvents();
+        QVERIFY(doc->isMaximized());
+        apply(doc, QStringLiteral("normal"));
+        QCOMPARE(doc->size(), QSize(platform::twipsToPixels(frmNotePad::defaultWidth),
+                                    platform::twipsToPixels(frmNotePad::defaultHeight)));
+        apply(frameOf(quad), QStringLiteral("normal"));
+        QCOMPARE(quad->size(), QSize(792, 528));
+    }
+
     void commandsBringBackMinimisedWindows_data() {
         QTest::addColumn<QString>("command");
         for (const char *command : {"Options", "Define Faces", "Find", "About",
