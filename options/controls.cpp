@@ -3,6 +3,7 @@
 #include "options/backcolor.h"
 
 #include "platform/checkbox.h"
+#include "platform/formbuilder.h"
 #include "platform/geometry.h"
 
 #include <QCoreApplication>
@@ -104,15 +105,6 @@ void makeToolWindow(QWidget *window, const QString &caption, int left, int top, 
 void deleteAtQuit(QWidget *window) {
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, window,
                      &QObject::deleteLater);
-}
-
-void showModeless(QWidget *window) {
-    if (window->isVisible()) {
-        window->raise();
-        window->activateWindow();
-    } else {
-        window->show();
-    }
 }
 
 void setTabOrderChain(const QList<QWidget *> &widgets) {

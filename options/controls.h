@@ -44,9 +44,6 @@ void makeToolWindow(QWidget *window, const QString &caption, int left, int top, 
 // The option dialogs live until the program ends; then they go with it.
 void deleteAtQuit(QWidget *window);
 
-// Shows a window modeless, or brings it to the front unchanged if it is shown already.
-void showModeless(QWidget *window);
-
 // Makes the keyboard visit the widgets in the order given.
 void setTabOrderChain(const QList<QWidget *> &widgets);
 

@@ -4,6 +4,7 @@
 #include "options/frmchgbu.h"
 #include "options/frmchgbu1.h"
 #include "options/frmgenopts.h"
+#include "platform/formbuilder.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -24,7 +25,7 @@ bool validUnit(int unit) {
 } // namespace
 
 void showGenOpts() {
-    showModeless(frmGenOpts::instance());
+    platform::showOrRaise(frmGenOpts::instance());
 }
 
 FaceDialog *faceDialog(int unit) {
@@ -43,7 +44,7 @@ FaceDialog *faceDialog(int unit) {
 
 void showFaceDialog(int unit) {
     if (FaceDialog *dialog = faceDialog(unit))
-        showModeless(dialog);
+        platform::showOrRaise(dialog);
 }
 
 FaceDialog *existingFaceDialog(int unit) {

@@ -70,9 +70,16 @@ void LinePicture::paintEvent(QPaintEvent *) {
         QPen pen(l.color, l.width, l.style);
         pen.setCosmetic(true);
         p.setPen(pen);
+        const QPointF from = toWidget(QPointF(l.x1, l.y1));
+        const QPointF to = toWidget(QPointF(l.x2, l.y2));
+        if (from == to) {
+            // A line without length shows as its point, on the pixel its ends would light.
+            p.drawPoint(from);
+            continue;
+        }
         // Half a pixel in, so that one-pixel lines fall on whole pixels.
         const QPointF half(0.5, 0.5);
-        p.drawLine(toWidget(QPointF(l.x1, l.y1)) + half, toWidget(QPointF(l.x2, l.y2)) + half);
+        p.drawLine(from + half, to + half);
     }
 }
 

@@ -53,7 +53,7 @@ frmQuadMake::frmQuadMake(QWidget *parent)
     setWindowTitle(QStringLiteral("   QUAD Maker  ** BETA Test Version**"));
     setWindowIcon(tools::appIcon());
     setFont(quadmaker::designFont());
-    resize(platform::twipsToPixels(11880), platform::twipsToPixels(7920));
+    resize(sizeHint());
 
     createMenus();
     // Created bottom of the stack first: later siblings cover earlier ones.
@@ -66,6 +66,10 @@ frmQuadMake::frmQuadMake(QWidget *parent)
 }
 
 frmQuadMake::~frmQuadMake() = default;
+
+QSize frmQuadMake::sizeHint() const {
+    return {platform::twipsToPixels(11880), platform::twipsToPixels(7920)};
+}
 
 void frmQuadMake::paintEvent(QPaintEvent *) {
     // Painted rather than set in the palette, which every control would inherit.

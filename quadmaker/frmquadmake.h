@@ -34,6 +34,9 @@ public:
     explicit frmQuadMake(QWidget *parent = nullptr);
     ~frmQuadMake() override;
 
+    // The size when not maximised, which holds the whole fixed layout.
+    QSize sizeHint() const override;
+
     QList<QAction *> menuBarActions() const override { return m_menuBar; }
     QMenu *windowListMenu() const override { return m_windowMenu; }
 

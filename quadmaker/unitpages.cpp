@@ -272,6 +272,7 @@ void Builder::createZTab(int unit, QWidget *page) {
                                 QLatin1String(zCaptions[std::size_t(k - 1)]), r.caption.l,
                                 r.caption.t, r.captionWidth, 225);
         setBackground(label, k <= 4 ? zNearColor : zFarColor);
+        setTextColor(label, Qt::black);
         bar(model::Axis::z, k, unit) =
             cornerBar(page, model::Axis::z, k, unit, r.bar.l, r.bar.t, r.barWidth, 235);
         box(16 + k, unit) = coordBox(page, textName(16 + k, i), r.box.l, r.box.t);

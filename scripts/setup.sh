@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev fonts-dejavu-core fonts-liberation2
-          xvfb xauth xdotool xclip imagemagick x11-utils openbox
+          xvfb xauth xdotool xclip imagemagick x11-utils openbox wmctrl
           desktop-file-utils shared-mime-info libxml2-utils)
 
 missing=()

@@ -1,5 +1,6 @@
 #include "shell/frmmdi.h"
 
+#include "platform/formbuilder.h"
 #include "platform/geometry.h"
 #include "platform/mdichild.h"
 #include "platform/messages.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -158,7 +160,7 @@ void frmMDI::fillWindowList(QMenu *menu) {
     for (QMdiSubWindow *w : windows) {
         QString caption = w->widget() ? w->widget()->windowTitle() : w->windowTitle();
         QAction *a = menu->addAction(caption.replace(QLatin1Char('&'), QLatin1String("&&")), w,
-                                     [this, w] { m_mdiArea->setActiveSubWindow(w); });
+                                     [w] { platform::showOrRaise(w); });
         a->setProperty(windowListEntry, true);
         a->setCheckable(true);
         a->setChecked(w == current);
@@ -168,13 +170,12 @@ void frmMDI::fillWindowList(QMenu *menu) {
 void frmMDI::showChild(QWidget *child, bool maximised) {
     QMdiSubWindow *sub = m_mdiArea->addSubWindow(child);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    if (maximised) {
+    // The child's normal size, which a restore comes back to also when it opens maximised.
+    sub->resize(sub->sizeHint());
+    if (maximised)
         sub->showMaximized();
-    } else {
-        sub->resize(platform::twipsToPixels(frmNotePad::defaultWidth),
-                    platform::twipsToPixels(frmNotePad::defaultHeight));
+    else
         sub->show();
-    }
     m_mdiArea->setActiveSubWindow(sub);
 }
 
@@ -232,7 +233,13 @@ QString frmMDI::showFileDialog(bool save, const QString &fileName) {
     } else {
         dialog->selectFile(fileName);
     }
-    if (dialog->exec() != QDialog::Accepted)
+    const int answer = dialog->exec();
+    // Enter on a typed name closes the dialog but can leave the name box's completion list on
+    // screen, where it would take the keys meant for the document.
+    if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        edit && edit->completer() && edit->completer()->popup())
+        edit->completer()->popup()->hide();
+    if (answer != QDialog::Accepted)
         return {};
     return dialog->selectedFiles().value(0);
 }
@@ -328,9 +335,36 @@ void frmMDI::mnuRecentFile_Click(int index) {
 
 void frmMDI::arrange(Arrangement mode) {
     switch (mode) {
-    case Cascade:
-        m_mdiArea->cascadeSubWindows();
+    case Cascade: {
+        // Back to front, the active window last: each lies below and right of the one behind it
+        // by a title bar, so every title bar shows and the active window stays in front.
+        QMdiSubWindow *active = m_mdiArea->activeSubWindow();
+        QList<QMdiSubWindow *> order;
+        const QList<QMdiSubWindow *> all = m_mdiArea->subWindowList(QMdiArea::StackingOrder);
+        for (QMdiSubWindow *w : all) {
+            if (!w->isHidden() && !w->isMinimized() && w != active)
+                order.append(w);
+        }
+        if (active && !active->isMinimized())
+            order.append(active);
+        const QRect area = m_mdiArea->viewport()->rect();
+        QPoint at;
+        for (QMdiSubWindow *w : order) {
+            if (w->isMaximized())
+                w->showNormal();
+            const QSize size = w->sizeHint();
+            // A window that would reach past the bottom starts a new column at the top.
+            if (at.y() > 0 && at.y() + size.height() > area.height())
+                at.setY(0);
+            w->setGeometry(QRect(at, size));
+            w->raise();
+            const int step = qMax(w->contentsMargins().top(), w->fontMetrics().height());
+            at += QPoint(step, step);
+        }
+        if (active)
+            m_mdiArea->setActiveSubWindow(active);
         return;
+    }
     case TileHorizontal: {
         // One above the other, each as wide as the client area.
         QList<QMdiSubWindow *> shown;
@@ -380,7 +414,7 @@ void frmMDI::mnutexture_Click() {
 
 void frmMDI::mnuQuad_Click() {
     if (m_quadMakerWindow) {
-        m_mdiArea->setActiveSubWindow(m_quadMakerWindow);
+        platform::showOrRaise(m_quadMakerWindow);
         return;
     }
     m_quadMaker = new frmQuadMake;

@@ -11,6 +11,10 @@ class FractionBox : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
 
+    // Narrows the font, where needed, until text fits between the box's inner margins: the
+    // stand-in for the design font is wider than the font the box was drawn for.
+    void fitText(const QString &text);
+
 Q_SIGNALS:
     void lostFocus();
 

@@ -112,6 +112,7 @@ frmColorBars::frmColorBars(QWidget *parent)
         setRole(box, QPalette::Base, QColor(224, 224, 224));
         box->setEnabled(false);
         placeTwips(box, fractionLefts[i], 3765, 570, 285);
+        box->fitText(QStringLiteral("1.0000"));
         connect(box, &FractionBox::lostFocus, this, [this, i] { textLostFocus(i); });
         m_fractions[i] = box;
     }

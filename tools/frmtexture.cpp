@@ -10,9 +10,10 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -63,6 +64,8 @@ frmtexture::frmtexture(QWidget *parent)
     m_name = new QLabel(frame1);
     m_name->setObjectName(QStringLiteral("Label2"));
     m_name->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // A file name is shown as the file list shows it, never read as markup.
+    m_name->setTextFormat(Qt::PlainText);
     m_name->setTextInteractionFlags(Qt::TextSelectableByMouse);
     placeTwips(m_name, 495, 3510, 1860, 300);
 
@@ -114,7 +117,8 @@ void frmtexture::fileClick() {
     showPreview();
     m_name->setText(m_files->fileName());
     // A long name may not fit the label; the whole of it is still at hand.
-    m_name->setToolTip(m_name->text());
+    m_name->setToolTip(
+        QStringLiteral("<p style='white-space:pre'>%1</p>").arg(m_name->text().toHtmlEscaped()));
 }
 
 void frmtexture::fileDoubleClick() {
@@ -129,9 +133,11 @@ void frmtexture::showPreview() {
     {
         const WaitCursor wait;
         // Only a plain file is read: a pipe or device under a picture's name would never end.
-        if (QFileInfo(m_fullPath->text()).isFile()) {
-            QImageReader reader(m_fullPath->text());
-            image = reader.read();
+        QFile file(m_fullPath->text());
+        if (QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.readAll();
+            if (!texture::bitmapCutShort(bytes))
+                image = QImage::fromData(bytes);
         }
     }
     // A file that is no picture (or cannot be read) shows nothing rather than the previous one.

@@ -5,6 +5,8 @@
 #include <QStorageInfo>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 namespace tools::texture {
 
@@ -96,6 +98,45 @@ QList<FolderEntry> folderEntries(const QString &folder) {
     for (const QString &child : children)
         entries.append({fullPath(path, child), child, childLevel, false});
     return entries;
+}
+
+bool bitmapCutShort(const QByteArray &bytes) {
+    if (!bytes.startsWith("BM"))
+        return false;
+    const auto size = qint64(bytes.size());
+    auto unsignedAt = [&bytes, size](qint64 at, int count) -> std::optional<quint32> {
+        if (at + count > size)
+            return std::nullopt;
+        quint32 value = 0;
+        for (int i = count - 1; i >= 0; --i)
+            value = (value << 8) | quint8(bytes[at + i]);
+        return value;
+    };
+    const std::optional<quint32> pixelsAt = unsignedAt(10, 4);
+    const std::optional<quint32> headerSize = unsignedAt(14, 4);
+    if (!pixelsAt || !headerSize)
+        return true;
+    // The OS/2 header has 16-bit sizes and no compression; the Windows ones 32-bit sizes.
+    const bool core = *headerSize == 12;
+    const std::optional<quint32> width = unsignedAt(18, core ? 2 : 4);
+    const std::optional<quint32> height = unsignedAt(core ? 20 : 22, core ? 2 : 4);
+    const std::optional<quint32> bitCount = unsignedAt(core ? 24 : 28, 2);
+    const std::optional<quint32> compression = core ? std::optional<quint32>(0) : unsignedAt(30, 4);
+    const std::optional<quint32> imageSize = core ? std::optional<quint32>(0) : unsignedAt(34, 4);
+    if (!width || !height || !bitCount || !compression || !imageSize)
+        return true;
+    const qint64 rows = core ? qint64(*height) : std::abs(qint64(qint32(*height)));
+    qint64 pixelBytes = 0;
+    constexpr quint32 rgb = 0, bitFields = 3, alphaBitFields = 6;
+    if (*compression == rgb || *compression == bitFields || *compression == alphaBitFields) {
+        const qint64 rowBytes =
+            (qint64(core ? *width : quint32(std::abs(qint32(*width)))) * *bitCount + 31) / 32 * 4;
+        pixelBytes = rowBytes * rows;
+    } else {
+        // Run-length data: its size is given, or unknown (0) and left to the reader.
+        pixelBytes = *imageSize;
+    }
+    return qint64(*pixelsAt) + pixelBytes > size;
 }
 
 } // namespace tools::texture

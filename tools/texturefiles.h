@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,10 @@ QString currentFolderOf(const QString &drive);
 // The names in the folder that match "*.bmp" in any letter case, in name order; none when the
 // folder cannot be read.
 QStringList bmpNames(const QString &folder);
+
+// True for a BMP file that ends before its pixels do (a cut-off download or copy): the reader
+// would fill the missing rows with whatever memory held. Other picture formats answer false.
+bool bitmapCutShort(const QByteArray &bytes);
 
 struct FolderEntry {
     QString path;

@@ -1,5 +1,6 @@
 #include "tools/tools.h"
 
+#include "platform/formbuilder.h"
 #include "tools/aboutbox.h"
 #include "tools/appicon.h"
 #include "tools/frmcolorbars.h"
@@ -12,9 +13,9 @@ namespace tools {
 
 namespace {
 
-// Shows the one window of its kind, creating it first if there is none. A window closed a moment
-// ago may still wait for its deletion; it is hidden then and counts as gone.
-template <typename Window, typename Make> void showOne(QPointer<Window> &window, Make make) {
+// The one window of its kind, created first if there is none. A window closed a moment ago may
+// still wait for its deletion; it is hidden then and counts as gone.
+template <typename Window, typename Make> Window *theOne(QPointer<Window> &window, Make make) {
     if (!window || window->isHidden()) {
         window = make();
         window->setAttribute(Qt::WA_DeleteOnClose);
@@ -23,12 +24,8 @@ template <typename Window, typename Make> void showOne(QPointer<Window> &window,
         // ...and goes with the program when it ends.
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, window,
                          [w = window.data()] { delete w; });
-        window->show();
-    } else if (window->isMinimized()) {
-        window->showNormal();
     }
-    window->raise();
-    window->activateWindow();
+    return window;
 }
 
 QPointer<frmColorBars> colorPicker;
@@ -40,23 +37,23 @@ QPointer<AboutBox> aboutTintory;
 } // namespace
 
 void showColorPicker() {
-    showOne(colorPicker, [] { return new frmColorBars; });
+    platform::showOrRaise(theOne(colorPicker, [] { return new frmColorBars; }));
 }
 
 void showTexturePicker() {
-    showOne(texturePicker, [] { return new frmtexture; });
+    platform::showOrRaise(theOne(texturePicker, [] { return new frmtexture; }));
 }
 
 void showAboutZembrick() {
-    showOne(aboutZembrick, [] { return new AboutBox(aboutZembrickTexts()); });
+    platform::showOrRaise(theOne(aboutZembrick, [] { return new AboutBox(aboutZembrickTexts()); }));
 }
 
 void showAboutHexmaven() {
-    showOne(aboutHexmaven, [] { return new AboutBox(aboutHexmavenTexts()); });
+    platform::showOrRaise(theOne(aboutHexmaven, [] { return new AboutBox(aboutHexmavenTexts()); }));
 }
 
 void showAboutTintory() {
-    showOne(aboutTintory, [] { return new AboutBox(aboutTintoryTexts()); });
+    platform::showOrRaise(theOne(aboutTintory, [] { return new AboutBox(aboutTintoryTexts()); }));
 }
 
 QIcon appIcon() {

@@ -1,6 +1,7 @@
 #include "shell/find/findnext.h"
 
 #include "platform/checkbox.h"
+#include "platform/formbuilder.h"
 #include "platform/messages.h"
 #include "platform/textbox.h"
 #include "shell/find/frmfind.h"
@@ -102,9 +103,7 @@ void findCommand(platform::TextBox *text1) {
         dialog->chkCase()->setValue(1);
 
     const bool opening = !dialog->isVisible();
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    platform::showOrRaise(dialog);
     if (opening)
         dialog->Text1()->setFocus();
 }

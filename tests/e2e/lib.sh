@@ -113,3 +113,29 @@ e2e_wait_exit() {
     wait "$E2E_APP_PID" || e2e_fail "the program ended with an error"
     E2E_APP_PID=
 }
+
+# The absolute position and size of a top-level window: sets WIN_X, WIN_Y, WIN_W, WIN_H.
+window_geometry() {
+    local info
+    info=$(xwininfo -id "$1")
+    WIN_X=$(awk '/Absolute upper-left X/{print $4}' <<<"$info")
+    WIN_Y=$(awk '/Absolute upper-left Y/{print $4}' <<<"$info")
+    WIN_W=$(awk '/Width:/{print $2}' <<<"$info")
+    WIN_H=$(awk '/Height:/{print $2}' <<<"$info")
+}
+
+# colour_region <png> <colour>: the bounding box "WxH+X+Y" of the largest connected area of
+# exactly that colour in the picture (empty when there is none).
+colour_region() {
+    # White where a pixel is exactly the colour (no difference to it), black elsewhere.
+    convert "$1" \( +clone -fill "$2" -colorize 100 \) -compose difference -composite \
+        -colorspace gray -threshold 0 -negate \
+        -define connected-components:verbose=true -define connected-components:area-threshold=50 \
+        -connected-components 8 null: |
+        awk '/gray\(255\)|srgb\(255,255,255\)/ {print $4, $2}' | sort -n -r | head -n 1 | cut -d ' ' -f 2
+}
+
+# The text on the clipboard, as another program pastes it.
+clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+# The clipboard's lines without their carriage returns, for grep -x.
+clipboard_lines() { clipboard | tr -d '\r'; }

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 using platform::LinePicture;
 using shapes::Line;
 
@@ -82,6 +84,60 @@ private Q_SLOTS:
         QCOMPARE(QColor(img.pixel(qRound(4600 / 15.0), qRound(4600 / 15.0))), QColor(Qt::black));
         QCOMPARE(QColor(img.pixel(qRound(6100 / 15.0), qRound(4600 / 15.0))), QColor(255, 128, 0));
         QCOMPARE(QColor(img.pixel(500, 340)), QColor(255, 0, 255));
+    }
+
+    void lineWithoutLengthLightsItsPoint_data() {
+        QTest::addColumn<QSize>("twips");
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<int>("style");
+
+        QTest::newRow("axes' crossing, solid")
+            << QSize(10395, 5325) << QSize(693, 355) << QPoint(5100, 5100) << int(Qt::SolidLine);
+        QTest::newRow("axes' crossing, dotted")
+            << QSize(10395, 5325) << QSize(693, 355) << QPoint(5100, 5100) << int(Qt::DotLine);
+        QTest::newRow("between pixels")
+            << QSize(10395, 5325) << QSize(693, 355) << QPoint(4607, 4092) << int(Qt::SolidLine);
+        QTest::newRow("scaled box")
+            << QSize(3000, 3000) << QSize(100, 70) << QPoint(1450, 2000) << int(Qt::DotLine);
+    }
+
+    // A line whose ends are one point lights the pixel where lines through that point cross.
+    void lineWithoutLengthLightsItsPoint() {
+        QFETCH(QSize, twips);
+        QFETCH(QSize, pixels);
+        QFETCH(QPoint, point);
+        QFETCH(int, style);
+
+        LinePicture crossing;
+        crossing.resize(pixels);
+        crossing.setTwipsSize(twips.width(), twips.height());
+        crossing.addLine(shape(0, point.y(), point.x(), point.y(), QColor(0, 0, 255)));
+        crossing.addLine(shape(point.x(), 0, point.x(), point.y(), QColor(0, 255, 0)));
+        const QImage lines = crossing.grab().toImage();
+
+        LinePicture single;
+        single.resize(pixels);
+        single.setTwipsSize(twips.width(), twips.height());
+        single.addLine(shape(point.x(), point.y(), point.x(), point.y(), QColor(255, 128, 0),
+                             Qt::PenStyle(style)));
+        const QImage dot = single.grab().toImage();
+
+        QList<QPoint> lit;
+        std::optional<QPoint> end;
+        for (int y = 0; y < pixels.height(); ++y) {
+            for (int x = 0; x < pixels.width(); ++x) {
+                if (QColor(dot.pixel(x, y)) != Qt::black)
+                    lit.append(QPoint(x, y));
+                // The last pixel of the vertical line, which the horizontal line meets.
+                if (QColor(lines.pixel(x, y)) != Qt::black && x > 0 &&
+                    QColor(lines.pixel(x - 1, y)) != Qt::black)
+                    end = QPoint(x, y);
+            }
+        }
+        QVERIFY(end);
+        QCOMPARE(lit, QList<QPoint>{*end});
+        QCOMPARE(QColor(dot.pixel(*end)), QColor(255, 128, 0));
     }
 
     void stylesAndVisibility_data() {

@@ -10,8 +10,10 @@
 #include "quadmaker/linepictures.h"
 #include "quadmaker/tabcontrol.h"
 #include "support/testsupport.h"
+#include "sync/views.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -278,6 +280,81 @@ private Q_SLOTS:
         testsupport::saveScreenshot(probe::frontView(w), QStringLiteral("front-default"));
         run(w, "Side View");
         testsupport::saveScreenshot(probe::sideView(w), QStringLiteral("side-default"));
+    }
+
+    // Units 2 to 10 start as the single point where the axes cross; nothing is drawn below the
+    // ground line in either drawing.
+    void startPointsAtTheAxesCrossing() {
+        frmQuadMake w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QList<QColor> frontColours, sideColours;
+        for (int u = 2; u <= 10; ++u) {
+            frontColours << vertexsync::unitColours(u).frontViewFront
+                         << vertexsync::unitColours(u).frontViewBack;
+            sideColours << vertexsync::unitColours(u).sideViewFront
+                        << vertexsync::unitColours(u).sideViewBack << vertexsync::nearColour()
+                        << vertexsync::farColour();
+        }
+        for (platform::LinePicture *view : {probe::frontView(w), probe::sideView(w)}) {
+            view->show();
+            const QImage shot = view->grab().toImage();
+            const QPoint crossing = view->toWidget(QPointF(5100, 5100)).toPoint();
+            const QColor there(shot.pixel(crossing));
+            QVERIFY2((view == probe::frontView(w) ? frontColours : sideColours).contains(there),
+                     qPrintable(view->objectName() + ": " + there.name()));
+            for (int y = crossing.y() + 1; y < shot.height(); ++y) {
+                for (int x = 0; x < shot.width(); ++x) {
+                    QVERIFY2(
+                        QColor(shot.pixel(x, y)) == Qt::black,
+                        qPrintable(
+                            QStringLiteral("%1 at %2,%3").arg(view->objectName()).arg(x).arg(y)));
+                }
+            }
+        }
+    }
+
+    // The corner captions keep the text colours they were given on a dark desktop theme.
+    void captionTextColoursUnderADarkTheme() {
+        const QPalette before = QApplication::palette();
+        QPalette dark = before;
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            dark.setColor(role, QColor(230, 230, 230));
+        dark.setColor(QPalette::Window, QColor(40, 40, 40));
+        QApplication::setPalette(dark);
+        {
+            frmQuadMake w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            for (int u = 1; u <= 10; ++u) {
+                const int i = u - 1;
+                for (int n : {9, 10, 11, 12, 16, 17, 18, 19}) {
+                    auto *z =
+                        probe::named<QLabel>(w, qPrintable(QStringLiteral("Label%1").arg(n)), i);
+                    QCOMPARE(z->palette().color(z->foregroundRole()), QColor(Qt::black));
+                }
+                for (int k = 1; k <= 8; ++k) {
+                    const QColor expected = u == 4 ? QColor(Qt::white) : QColor(Qt::black);
+                    QLabel *y = probe::cornerCaption(w, k, i + 10);
+                    QCOMPARE(y->palette().color(y->foregroundRole()), expected);
+                    QLabel *x = probe::cornerCaption(w, k, i);
+                    QCOMPARE(x->palette().color(x->foregroundRole()),
+                             u == 7 && k >= 5 ? QColor(0, 0, 128) : expected);
+                }
+            }
+            // Drawn so: the darkest ink of a Z caption is black.
+            probe::unitTabControl(w, 1)->setCurrentIndex(2);
+            const QImage shot = probe::named<QLabel>(w, "Label9", 0)->grab().toImage();
+            int darkest = 255;
+            for (int y = 0; y < shot.height(); ++y) {
+                for (int x = 0; x < shot.width(); ++x)
+                    darkest = qMin(darkest, shot.pixelColor(x, y).lightness());
+            }
+            QVERIFY2(darkest < 40, qPrintable(QString::number(darkest)));
+            testsupport::saveScreenshot(&w, QStringLiteral("quadmaker-dark-theme-z-tab"));
+        }
+        QApplication::setPalette(before);
     }
 
     void drawingsOfASkewedUnit() {

@@ -121,6 +121,36 @@ private Q_SLOTS:
                                                            .remove(QLatin1Char(','))));
     }
 
+    // "1.0000", the widest fraction, stands inside its box with the inner margins the other
+    // boxes show, every digit whole.
+    void fractionsKeepTheirInnerMargins() {
+        setBars({510, 0, 0});
+        QCOMPARE(boxTexts(), (QStringList{"1.0000", ".0000", ".0000"}));
+        // The columns of a box where its text is drawn, dark on the light box.
+        auto inked = [](QLineEdit *box) {
+            const QImage image = box->grab().toImage();
+            QList<int> columns;
+            for (int x = 0; x < image.width(); ++x) {
+                for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y) {
+                    if (image.pixelColor(x, y).lightness() < 100) {
+                        columns.append(x);
+                        break;
+                    }
+                }
+            }
+            return columns;
+        };
+        const QList<int> one = inked(box(0));
+        const QList<int> zero = inked(box(1));
+        QVERIFY(!one.isEmpty() && !zero.isEmpty());
+        QVERIFY2(one.constFirst() >= zero.constFirst() - 1,
+                 qPrintable(
+                     QStringLiteral("%1 against %2").arg(one.constFirst()).arg(zero.constFirst())));
+        QVERIFY(box(0)->width() - 1 - one.constLast() >= zero.constFirst() - 1);
+        // One glyph more than ".0000", none of it scrolled out of sight.
+        QVERIFY(one.constLast() - one.constFirst() > zero.constLast() - zero.constFirst());
+    }
+
     void redPushedToTheTopByDragging() {
         ScrollBar *red = bar(0);
         const QPoint thumb = testsupport::scrollBarPart(red, QStyle::SC_ScrollBarSlider);

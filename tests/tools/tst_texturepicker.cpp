@@ -9,6 +9,7 @@
 #include "toolwindowtest.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include <sys/stat.h>
 
@@ -223,6 +225,83 @@ private Q_SLOTS:
         }
         QTest::mouseClick(button("Command1"), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), name);
+    }
+
+    // A name that looks like markup is shown as the file list shows it, and copied as it is.
+    void nameShownAsPlainText() {
+        QTemporaryDir folder;
+        const QString name = QStringLiteral("<b>bold.bmp");
+        QVERIFY(filled(QColor(200, 40, 40)).save(folder.filePath(name), "BMP"));
+        dir()->setPath(folder.path());
+        QCOMPARE(rowTexts(files()), QStringList{name});
+        clickFile(name);
+
+        QLabel *label2 = label("Label2");
+        QCOMPARE(label2->text(), name);
+        // Every character is drawn, the tag included, and none of it in bold.
+        const QFontMetrics metrics(label2->font());
+        QVERIFY(label2->sizeHint().width() >= metrics.horizontalAdvance(name));
+        QTextDocument tip;
+        tip.setHtml(label2->toolTip());
+        QCOMPARE(tip.toPlainText(), name);
+        QTest::mouseClick(button("Command1"), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), name);
+    }
+
+    // A picture cut off after its first bytes shows nothing, not the one shown before it.
+    void cutOffPictureClearsThePreview() {
+        QTemporaryDir folder;
+        QVERIFY(filled(QColor(200, 40, 40))
+                    .save(folder.filePath(QStringLiteral("a-whole.bmp")), "BMP"));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(quadrants(64, 64).save(&buffer, "BMP"));
+        QFile cut(folder.filePath(QStringLiteral("b-cut.bmp")));
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(bytes.left(60));
+        cut.close();
+
+        dir()->setPath(folder.path());
+        clickFile(QStringLiteral("a-whole.bmp"));
+        QCOMPARE(previewAt(0.5, 0.5), QColor(200, 40, 40));
+        clickFile(QStringLiteral("b-cut.bmp"));
+        QVERIFY(previewEmpty());
+        QCOMPARE(label("Label2")->text(), QStringLiteral("b-cut.bmp"));
+    }
+
+    void bitmapCutShort_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("cutShort");
+
+        auto encoded = [](const QImage &image, const char *format) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, format);
+            return bytes;
+        };
+        const QByteArray rgb = encoded(quadrants(7, 5), "BMP");
+        const QByteArray indexed =
+            encoded(quadrants(9, 3).convertToFormat(QImage::Format_Indexed8), "BMP");
+        const QByteArray mono =
+            encoded(quadrants(13, 4).convertToFormat(QImage::Format_Mono), "BMP");
+        QTest::newRow("whole 24-bit picture") << rgb << false;
+        QTest::newRow("24-bit picture short of one byte") << rgb.chopped(1) << true;
+        QTest::newRow("whole 8-bit picture") << indexed << false;
+        QTest::newRow("8-bit picture without its last row") << indexed.chopped(12) << true;
+        QTest::newRow("whole 1-bit picture") << mono << false;
+        QTest::newRow("1-bit picture short of one byte") << mono.chopped(1) << true;
+        QTest::newRow("header cut off") << rgb.left(20) << true;
+        QTest::newRow("first 60 bytes") << encoded(quadrants(64, 64), "BMP").left(60) << true;
+        QTest::newRow("a PNG picture") << encoded(quadrants(7, 5), "PNG") << false;
+        QTest::newRow("empty file") << QByteArray() << false;
+    }
+
+    void bitmapCutShort() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, cutShort);
+        QCOMPARE(texture::bitmapCutShort(bytes), cutShort);
     }
 
     void previewFillsTheImage() {
