@@ -449,6 +449,53 @@ private Q_SLOTS:
         mdi.mnuFExit_Click();
     }
 
+    void aFullFileSystemIsReported_data() {
+        QTest::addColumn<int>("oldSize");
+        QTest::addColumn<bool>("saveAs");
+
+        QTest::newRow("Save of a 35-byte file") << 35 << false;
+        QTest::newRow("Save of a 29,600-byte file") << 29600 << false;
+        QTest::newRow("Save As to a new name") << 35 << true;
+    }
+
+    void aFullFileSystemIsReported() {
+        QFETCH(int, oldSize);
+        QFETCH(bool, saveAs);
+
+        shelltest::FullDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.reason()));
+        const QByteArray old = QByteArray(oldSize - 2, 'o') + "\r\n";
+        const QString name = disk.write(QStringLiteral("small.rwx"), old);
+        const QString newName = disk.path(QStringLiteral("new.rwx"));
+        QVERIFY(disk.fill());
+        frmMDI mdi;
+        startEmpty(mdi);
+        QVERIFY(mdi.loadDocument(name));
+        frmNotePad *doc = mdi.activeDocument();
+        doc->Text1->setText(doc->Text1->text() + QStringLiteral("clumpbegin"));
+        ModalAnswers answers;
+        if (saveAs) {
+            answers.chooseFile(newName);
+            answers.press(QMessageBox::Ok);
+            doc->mnuFSaveAs_Click();
+        } else {
+            answers.press(QMessageBox::Ok);
+            doc->mnuFSave_Click();
+        }
+        QCOMPARE(answers.unexpected, 0);
+        QCOMPARE(answers.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
+        QCOMPARE(answers.titles, QStringList{"Zembrick"});
+        QVERIFY2(answers.messages.value(0).contains(QStringLiteral("No space left on device")),
+                 qPrintable(answers.messages.value(0)));
+        QCOMPARE(shelltest::contents(name), old);
+        QVERIFY(!QFile::exists(newName));
+        QCOMPARE(doc->windowTitle(), name.toUpper());
+        QCOMPARE(doc->changed(), true);
+        doc->setChanged(false);
+        mdi.mnuFExit_Click();
+    }
+
     void savingThroughALinkWritesItsTarget() {
         const QString target = writeFixture(QStringLiteral("target.rwx"), "x");
         const QString link = path(QStringLiteral("link.rwx"));
