@@ -227,8 +227,8 @@ bool frmNotePad::Form_QueryUnload() {
         const QString name = docnames::isUntitled(windowTitle())
                                  ? m_mdi->askSaveFileName(docnames::savePromptProposal)
                                  : m_fileName;
-        if (!name.isEmpty())
-            m_mdi->saveDocument(this, name);
+        // Nothing saved, so nothing may be lost: the close stops as with Cancel.
+        return !name.isEmpty() && m_mdi->saveDocument(this, name);
     }
     return true;
 }

@@ -45,7 +45,7 @@ public:
 
     // The load step: the font-name submenu and the recent-file entries.
     void Form_Load();
-    // Asked before the window closes: false keeps it open (the save prompt's Cancel).
+    // Asked before the window closes: false keeps it open (Cancel, or a Yes that saved nothing).
     bool Form_QueryUnload();
     // A close that the main window has already asked about goes ahead without asking again.
     void setCloseAgreed(bool agreed) { m_closeAgreed = agreed; }

@@ -251,16 +251,13 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(answers.unexpected, 0);
         QCOMPARE(answers.proposals, QStringList{proposal});
-        if (command == QLatin1String("prompt")) {
-            // Yes and then a cancelled dialog: the document closes unsaved.
-            QCOMPARE(documentCount(mdi), 1);
-        } else {
-            QCOMPARE(doc->windowTitle(), QStringLiteral("Untitled:2"));
-            QCOMPARE(doc->changed(), true);
-        }
+        // Nothing was saved, so the document stays as it was, also after the prompt's Yes.
+        QCOMPARE(documentCount(mdi), 2);
+        QCOMPARE(doc->windowTitle(), QStringLiteral("Untitled:2"));
+        QCOMPARE(doc->Text1->text(), QStringLiteral("typed"));
+        QCOMPARE(doc->changed(), true);
         QCOMPARE(mdi.recentFiles()->names(), QStringList{});
-        if (command != QLatin1String("prompt"))
-            doc->setChanged(false);
+        doc->setChanged(false);
         mdi.mnuFExit_Click();
     }
 
