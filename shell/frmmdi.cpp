@@ -6,18 +6,16 @@
 #include "platform/textbox.h"
 #include "quadmaker/frmquadmake.h"
 #include "shell/docnames.h"
+#include "shell/filedialog.h"
 #include "shell/find/searchstate.h"
 #include "shell/frmnotepad.h"
 #include "shell/recentfilemenu.h"
 #include "shell/tools/tools.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -200,41 +198,14 @@ frmNotePad *frmMDI::newDocument() {
     return window;
 }
 
-QFileDialog *frmMDI::CMDialog1() {
-    if (!m_fileDialog) {
-        m_fileDialog = new QFileDialog(this);
-        m_fileDialog->setObjectName(QStringLiteral("CMDialog1"));
-        // The pattern "*.*" would pass over names without a dot, so each choice shows its
-        // caption and filters by the pattern in the last parentheses, which the dialog hides.
-        m_fileDialog->setOption(QFileDialog::HideNameFilterDetails);
-        m_fileDialog->setNameFilters(
-            {QStringLiteral("RWX Files (*.rwx) (*.rwx)"), QStringLiteral("All Files (*.*) (*)")});
-        m_fileDialog->setDefaultSuffix(QStringLiteral("RWX"));
-        // Saving over an existing file asks nothing, and a typed name need not exist.
-        m_fileDialog->setOption(QFileDialog::DontConfirmOverwrite);
-        m_fileDialog->setFileMode(QFileDialog::AnyFile);
-    }
+FileDialog *frmMDI::CMDialog1() {
+    if (!m_fileDialog)
+        m_fileDialog = new FileDialog(this);
     return m_fileDialog;
 }
 
 QString frmMDI::showFileDialog(bool save, const QString &fileName) {
-    QFileDialog *dialog = CMDialog1();
-    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->selectNameFilter(dialog->nameFilters().constFirst());
-    if (fileName.isEmpty()) {
-        // selectFile() ignores an empty name, which would leave the last showing's name and
-        // selection in place.
-        if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-            edit->clear();
-        if (auto *list = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView")))
-            list->clearSelection();
-    } else {
-        dialog->selectFile(fileName);
-    }
-    if (dialog->exec() != QDialog::Accepted)
-        return {};
-    return dialog->selectedFiles().value(0);
+    return CMDialog1()->ask(save, fileName);
 }
 
 void frmMDI::openDocument() {

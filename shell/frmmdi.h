@@ -10,10 +10,10 @@
 
 #include <memory>
 
-class QFileDialog;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class FileDialog;
 class frmNotePad;
 class RecentFileMenu;
 
@@ -55,7 +55,7 @@ public:
     QString askSaveFileName(const QString &proposal);
     // Writes the document's text and one CR LF; false (after telling the user) if it failed.
     bool saveDocument(frmNotePad *document, const QString &fileName);
-    QFileDialog *CMDialog1();
+    FileDialog *CMDialog1();
     // Replaces how files are written, e.g. to let a write fail.
     void setFileWriter(textfile::Writer writer) { m_writer = std::move(writer); }
 
@@ -99,7 +99,7 @@ private:
     RecentFileMenu *m_recentFiles = nullptr;
     QPointer<frmQuadMake> m_quadMaker;
     QPointer<QMdiSubWindow> m_quadMakerWindow;
-    QFileDialog *m_fileDialog = nullptr;
+    FileDialog *m_fileDialog = nullptr;
     DocTable m_docs;
     std::unique_ptr<platform::SettingsStore> m_store = std::make_unique<platform::QSettingsStore>();
     textfile::Writer m_writer = textfile::writeWholeFile;

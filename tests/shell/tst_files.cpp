@@ -1,4 +1,5 @@
 #include "platform/textbox.h"
+#include "shell/filedialog.h"
 #include "shell/frmmdi.h"
 #include "shell/frmnotepad.h"
 #include "shell/recentfilemenu.h"
@@ -8,8 +9,10 @@
 #include "shelltest.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -330,6 +333,107 @@ private Q_SLOTS:
         QCOMPARE(shelltest::contents(path(QStringLiteral("plain.RWX"))).left(3), QByteArray("#  "));
         QCOMPARE(filterCaptions(mdi.CMDialog1()),
                  (QStringList{"RWX Files (*.rwx)", "All Files (*.*)"}));
+        mdi.mnuFExit_Click();
+    }
+
+    void theTypedNameIsTheNameUsed_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("fullPath");
+
+        QTest::newRow("Save As, quoted word") << "saveAs"
+                                              << R"(he said "hi".rwx)" << false;
+        QTest::newRow("Save As, quotes around the name") << "saveAs"
+                                                         << R"("quoted".rwx)" << false;
+        QTest::newRow("Save As, full path") << "saveAs"
+                                            << R"(he said "hi".rwx)" << true;
+        QTest::newRow("Open, quote, semicolon and hash") << "open"
+                                                         << R"(quo"te;semi#hash.rwx)" << false;
+        QTest::newRow("Open, full path") << "open"
+                                         << R"(quo"te;semi#hash.rwx)" << true;
+    }
+
+    void theTypedNameIsTheNameUsed() {
+        QFETCH(QString, command);
+        QFETCH(QString, typed);
+        QFETCH(bool, fullPath);
+
+        const QString expected = path(typed);
+        const bool open = command == QLatin1String("open");
+        if (open)
+            writeFixture(typed, "clumpbegin\r\n");
+        // Names the dialog would pick instead, when it reads the quotes as a list of names.
+        for (const char *decoy : {"hi.rwx", "quoted.rwx", "te.rwx"})
+            writeFixture(QString::fromLatin1(decoy), "decoy");
+        {
+            frmMDI mdi;
+            startEmpty(mdi);
+            if (!open)
+                mdi.newDocument()->Text1->setText(QStringLiteral("typed text"));
+            ModalAnswers answers;
+            answers.then([&](QWidget *w) {
+                auto *dialog = qobject_cast<QFileDialog *>(w);
+                dialog->setDirectory(m_env->folder());
+                dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                    ->setText(fullPath ? expected : typed);
+                static_cast<QDialog *>(dialog)->accept();
+            });
+            if (open)
+                mdi.openDocument();
+            else
+                mdi.activeDocument()->mnuFSaveAs_Click();
+            QCOMPARE(answers.unexpected, 0);
+            QCOMPARE(mdi.activeDocument()->fileName(), expected);
+            QCOMPARE(mdi.activeDocument()->windowTitle(), expected.toUpper());
+            QCOMPARE(shelltest::contents(expected),
+                     open ? QByteArray("clumpbegin\r\n") : QByteArray("typed text\r\n"));
+            QCOMPARE(mdi.recentFiles()->names(), QStringList{expected});
+            for (const char *decoy : {"hi.rwx", "quoted.rwx", "te.rwx"})
+                QCOMPARE(shelltest::contents(path(QString::fromLatin1(decoy))),
+                         QByteArray("decoy"));
+            mdi.activeDocument()->setChanged(false);
+            mdi.mnuFExit_Click();
+        }
+        // The stored list gives the same name back at the next start.
+        frmMDI again;
+        again.MDIForm_Load();
+        QCOMPARE(again.recentFiles()->names(), QStringList{expected});
+        again.mnuFExit_Click();
+    }
+
+    void noNameCompletionOutlivesTheDialog() {
+        for (const char *n : {"model.rwx", "model two.rwx", "other.rwx"})
+            writeFixture(QString::fromLatin1(n), "clumpbegin\r\n");
+        frmMDI mdi;
+        startEmpty(mdi);
+        mdi.show();
+        QPointer<QWidget> popup;
+        bool completionShown = false;
+        ModalAnswers answers;
+        answers.then([&](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            dialog->setDirectory(m_env->folder());
+            const bool listed = QTest::qWaitFor([&] { return listedFiles(dialog).size() == 3; });
+            Q_UNUSED(listed);
+            auto *edit = w->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            popup = edit->completer()->popup();
+            // Typed as a user would, so that the completion offers the names of the folder.
+            QTest::keyClicks(edit, QStringLiteral("mod"));
+            completionShown = QTest::qWaitFor([&] { return popup->isVisible(); }, 5000);
+            QTest::keyClicks(edit, QStringLiteral("el.rwx"));
+            QTest::keyClick(popup->isVisible() ? popup.data() : edit, Qt::Key_Return);
+            if (w->isVisible())
+                QTest::keyClick(edit, Qt::Key_Return);
+        });
+        mdi.openDocument();
+        QCOMPARE(answers.unexpected, 0);
+        QVERIFY(completionShown);
+        QCOMPARE(mdi.activeDocument()->fileName(), path(QStringLiteral("model.rwx")));
+        // The folder is still being read when the dialog goes; its completion must not come back.
+        QTest::qWait(500);
+        QVERIFY(popup);
+        QVERIFY(!popup->isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
         mdi.mnuFExit_Click();
     }
 
