@@ -179,13 +179,31 @@ void frmMDI::showChild(QWidget *child, bool maximised) {
 frmNotePad *frmMDI::documentWindow(int slot) {
     if (slot < 1 || slot > m_docs.topSlot())
         return nullptr;
-    if (frmNotePad *existing = m_docs.docWindows[slot])
+    if (frmNotePad *existing = document(slot))
         return existing;
-    auto *window = new frmNotePad(this, slot);
+    auto *window = new frmNotePad(m_docs, *this, slot);
     m_docs.docWindows[slot] = window;
+    connectDocument(window);
     window->Form_Load();
     showChild(window, false);
     return window;
+}
+
+frmNotePad *frmMDI::document(int slot) const {
+    return qobject_cast<frmNotePad *>(m_docs.docWindows.value(slot));
+}
+
+void frmMDI::connectDocument(frmNotePad *window) {
+    connect(window, &frmNotePad::newRequested, this, [this] { newDocument(); });
+    connect(window, &frmNotePad::openRequested, this, [this] { openDocument(); });
+    connect(window, &frmNotePad::exitRequested, this, [this] { close(); });
+    connect(window, &frmNotePad::recentFileChosen, this, &frmMDI::openRecentFile);
+    connect(window, &frmNotePad::saveAsChosen, this, &frmMDI::addRecentFile);
+    connect(window, &frmNotePad::recentFilesWanted, this, &frmMDI::loadRecentFiles);
+    connect(window, &frmNotePad::cascadeRequested, this, [this] { arrange(Cascade); });
+    connect(window, &frmNotePad::tileRequested, this, [this] { arrange(TileHorizontal); });
+    connect(window, &frmNotePad::arrangeIconsRequested, this, [this] { arrange(ArrangeIcons); });
+    connect(window, &frmNotePad::quadMakerRequested, this, [this] { mnuQuad_Click(); });
 }
 
 frmNotePad *frmMDI::newDocument() {
@@ -263,6 +281,31 @@ bool frmMDI::saveDocument(frmNotePad *document, const QString &fileName) {
     return true;
 }
 
+bool frmMDI::saveDocument(closing::Document &document, const QString &fileName) {
+    auto *window = dynamic_cast<frmNotePad *>(&document);
+    return window && saveDocument(window, fileName);
+}
+
+closing::Answer frmMDI::askToSave(const QString &question) {
+    switch (platform::messageBox(this, question, QMessageBox::Warning,
+                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                 QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+        return closing::Answer::Yes;
+    case QMessageBox::Cancel:
+        return closing::Answer::Cancel;
+    default:
+        return closing::Answer::No;
+    }
+}
+
+void frmMDI::bringForward(closing::Document &document) {
+    if (auto *window = dynamic_cast<frmNotePad *>(&document)) {
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
+            m_mdiArea->setActiveSubWindow(sub);
+    }
+}
+
 void frmMDI::storeRecentFile(const QString &fileName) {
     recentfiles::storeRecentFile(*m_store, fileName);
 }
@@ -283,8 +326,8 @@ void frmMDI::loadRecentFiles() {
         return;
     m_recentFiles->fill(names);
     for (int s = 1; s <= m_docs.topSlot(); ++s) {
-        if (m_docs.inUse(s) && m_docs.docWindows[s])
-            m_docs.docWindows[s]->recentFiles->fill(names);
+        if (frmNotePad *window = document(s); window && m_docs.inUse(s))
+            window->recentFiles->fill(names);
     }
 }
 
@@ -365,24 +408,13 @@ void frmMDI::mnuabout_Click() {
 }
 
 bool frmMDI::queryCloseChildren() {
-    QList<frmNotePad *> agreed;
+    QList<closing::Document *> documents;
     const QList<QMdiSubWindow *> windows = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
     for (QMdiSubWindow *sub : windows) {
-        auto *document = qobject_cast<frmNotePad *>(sub->widget());
-        if (!document)
-            continue;
-        // The user sees which document is being asked about.
-        if (document->changed())
-            m_mdiArea->setActiveSubWindow(sub);
-        if (!document->Form_QueryUnload()) {
-            for (frmNotePad *d : agreed)
-                d->setCloseAgreed(false);
-            return false;
-        }
-        document->setCloseAgreed(true);
-        agreed.append(document);
+        if (auto *document = qobject_cast<frmNotePad *>(sub->widget()))
+            documents.append(document);
     }
-    return true;
+    return closing::closeAll(documents, *this);
 }
 
 void frmMDI::closeEvent(QCloseEvent *event) {

@@ -111,9 +111,9 @@ private Q_SLOTS:
         QVERIFY(mdi.loadDocument(name));
         QVERIFY(mdi.loadDocument(name));
         QCOMPARE(documentCount(mdi), 3);
-        QCOMPARE(mdi.docTable().docWindows[2]->windowTitle(), name.toUpper());
-        QCOMPARE(mdi.docTable().docWindows[3]->windowTitle(), name.toUpper());
-        QCOMPARE(mdi.docTable().docWindows[3]->Text1->text(), QStringLiteral("clump\r\n"));
+        QCOMPARE(mdi.document(2)->windowTitle(), name.toUpper());
+        QCOMPARE(mdi.document(3)->windowTitle(), name.toUpper());
+        QCOMPARE(mdi.document(3)->Text1->text(), QStringLiteral("clump\r\n"));
         mdi.mnuFExit_Click();
     }
 
@@ -123,7 +123,7 @@ private Q_SLOTS:
         mdi.MDIForm_Load();
         mdi.newDocument();
         mdi.newDocument();
-        mdi.docTable().docWindows[2]->mnuFClose_Click();
+        mdi.document(2)->mnuFClose_Click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(mdi.loadDocument(name));
         QCOMPARE(mdi.activeDocument()->slot(), 2);

@@ -77,8 +77,8 @@ private Q_SLOTS:
         QCOMPARE(mdi.anyDocumentOpen(), !closes);
         if (!closes) {
             QCOMPARE(mdi.mdiArea()->subWindowList().size(), 2);
-            QCOMPARE(mdi.docTable().docWindows[1]->changed(), firstFile == "1");
-            QCOMPARE(mdi.docTable().docWindows[2]->changed(), true);
+            QCOMPARE(mdi.document(1)->changed(), firstFile == "1");
+            QCOMPARE(mdi.document(2)->changed(), true);
             // A second close asks again about every document still changed.
             ModalAnswers again;
             const int stillChanged = firstFile == "1" ? 2 : 1;
@@ -102,7 +102,7 @@ private Q_SLOTS:
         frmMDI mdi;
         QString first, second;
         twoChangedDocuments(mdi, &first, &second);
-        frmNotePad *doc = mdi.docTable().docWindows[2];
+        frmNotePad *doc = mdi.document(2);
         if (untitled) {
             doc = mdi.newDocument();
             doc->Text1->setText(QStringLiteral("three typed"));
@@ -128,15 +128,15 @@ private Q_SLOTS:
         QCOMPARE(doc->changed(), true);
         QCOMPARE(shelltest::contents(second), QByteArray("2"));
         // The first document's No belonged to that close only: its own Close asks again.
-        frmNotePad *firstDoc = mdi.docTable().docWindows[1];
+        frmNotePad *firstDoc = mdi.document(1);
         ModalAnswers again;
         again.press(QMessageBox::Cancel);
         firstDoc->mnuFClose_Click();
         QCOMPARE(again.messages.size(), 1);
         QCOMPARE(mdi.mdiArea()->subWindowList().size(), untitled ? 3 : 2);
         for (int s = 1; s <= mdi.docTable().topSlot(); ++s) {
-            if (mdi.docTable().docWindows[s])
-                mdi.docTable().docWindows[s]->setChanged(false);
+            if (mdi.document(s))
+                mdi.document(s)->setChanged(false);
         }
         QVERIFY(mdi.close());
     }
