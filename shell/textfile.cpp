@@ -266,6 +266,9 @@ QString writeWholeFileUsing(SystemCalls &calls, const QString &fileName, const Q
     }
     if (!S_ISREG(st.st_mode))
         return writeTruncating(calls, target, bytes);
+    // A rename could replace a file we may not write; such a file stays as it is.
+    if (::access(QFile::encodeName(target).constData(), W_OK) != 0)
+        return lastError();
 
     const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
     if (st.st_nlink == 1 && ::access(folder.constData(), W_OK | X_OK) == 0) {

@@ -212,16 +212,19 @@ private Q_SLOTS:
         QTest::addColumn<int>("fileMode");
         QTest::addColumn<bool>("hardLink");
         QTest::addColumn<bool>("sameInode");
+        QTest::addColumn<QString>("error"); // "" when the save succeeds
 
         QTest::newRow("hard link: both names see the new text")
-            << "" << 0700 << "" << 0644 << true << true;
-        QTest::newRow("mode kept") << "" << 0700 << "" << 0751 << false << false;
+            << "" << 0700 << "" << 0644 << true << true << "";
+        QTest::newRow("mode kept") << "" << 0700 << "" << 0751 << false << false << "";
         QTest::newRow("owner, group and mode of another user kept")
-            << "" << 0700 << "nobody" << 0640 << false << false;
+            << "" << 0700 << "nobody" << 0640 << false << false << "";
         QTest::newRow("writable file in a folder the user may not write")
-            << "nobody" << 0755 << "nobody" << 0644 << false << true;
+            << "nobody" << 0755 << "nobody" << 0644 << false << true << "";
         QTest::newRow("file of another owner the user may write")
-            << "nobody" << 0777 << "root" << 0666 << false << true;
+            << "nobody" << 0777 << "root" << 0666 << false << true << "";
+        QTest::newRow("read-only file in a folder the user may write")
+            << "nobody" << 0777 << "nobody" << 0444 << false << true << "Permission denied";
     }
 
     void theFileStaysTheFileItWas() {
@@ -231,6 +234,7 @@ private Q_SLOTS:
         QFETCH(int, fileMode);
         QFETCH(bool, hardLink);
         QFETCH(bool, sameInode);
+        QFETCH(QString, error);
 
         if ((!user.isEmpty() || !fileOwner.isEmpty()) && ::geteuid() != 0)
             QSKIP("files of other users need root to set up");
@@ -260,7 +264,7 @@ private Q_SLOTS:
 
         const QByteArray text = "new text, longer than the old\r\n";
         if (user.isEmpty()) {
-            QCOMPARE(textfile::writeWholeFile(name, text), QString());
+            QCOMPARE(textfile::writeWholeFile(name, text), error);
         } else {
             // The save runs as that user, the way a desktop user would run the program.
             QProcess helper;
@@ -269,12 +273,12 @@ private Q_SLOTS:
                           QStringLiteral("--clear-groups"), QStringLiteral(SAVE_HELPER), name,
                           QString::fromLatin1(text)});
             QVERIFY(helper.waitForFinished(30000));
-            QCOMPARE(QString::fromLocal8Bit(helper.readAllStandardError()), QString());
-            QCOMPARE(helper.exitCode(), 0);
+            QCOMPARE(QString::fromLocal8Bit(helper.readAllStandardError()).trimmed(), error);
+            QCOMPARE(helper.exitCode(), error.isEmpty() ? 0 : 1);
         }
         ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
 
-        QCOMPARE(shelltest::contents(name), text);
+        QCOMPARE(shelltest::contents(name), error.isEmpty() ? text : QByteArray("old text\r\n"));
         const struct stat st = statOf(name);
         QCOMPARE(st.st_uid, uid);
         QCOMPARE(st.st_gid, gid);
