@@ -117,8 +117,7 @@ private Q_SLOTS:
         for (const QString &caption : closeFirst) {
             frmNotePad *doc = nullptr;
             for (int s = 1; s <= mdi.docTable().topSlot(); ++s) {
-                if (mdi.document(s) &&
-                    mdi.document(s)->windowTitle() == caption)
+                if (mdi.document(s) && mdi.document(s)->windowTitle() == caption)
                     doc = mdi.document(s);
             }
             QVERIFY2(doc, qPrintable(caption));
