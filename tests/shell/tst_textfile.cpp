@@ -177,14 +177,18 @@ private Q_SLOTS:
 
     void aFullFileSystemKeepsTheOldFile_data() {
         QTest::addColumn<int>("oldSize");
+        QTest::addColumn<bool>("hardLink");
 
-        QTest::newRow("35 bytes") << 35;
-        QTest::newRow("29,600 bytes") << 29600;
-        QTest::newRow("new file") << -1;
+        QTest::newRow("35 bytes") << 35 << false;
+        QTest::newRow("29,600 bytes") << 29600 << false;
+        QTest::newRow("new file") << -1 << false;
+        // Written in place; the new text needs one block more than the file has.
+        QTest::newRow("hard link, growing past its last block") << 4090 << true;
     }
 
     void aFullFileSystemKeepsTheOldFile() {
         QFETCH(int, oldSize);
+        QFETCH(bool, hardLink);
 
         shelltest::FullDisk disk;
         if (!disk.mounted())
@@ -192,6 +196,10 @@ private Q_SLOTS:
         QByteArray old(qMax(oldSize, 0), 'o');
         const QString name = oldSize >= 0 ? disk.write(QStringLiteral("model.rwx"), old)
                                           : disk.path(QStringLiteral("model.rwx"));
+        const QString link = disk.path(QStringLiteral("link.rwx"));
+        if (hardLink)
+            QVERIFY(::link(QFile::encodeName(name).constData(),
+                           QFile::encodeName(link).constData()) == 0);
         QVERIFY(disk.fill());
 
         QByteArray edited = old + "  vertex 0 0 0\r\n";
@@ -201,8 +209,15 @@ private Q_SLOTS:
             QCOMPARE(shelltest::contents(name), old);
         else
             QVERIFY(!QFile::exists(name));
+        QStringList names{"filler"};
+        if (hardLink) {
+            names.append(QStringLiteral("link.rwx"));
+            QCOMPARE(shelltest::contents(link), old);
+        }
+        if (oldSize >= 0)
+            names.append(QStringLiteral("model.rwx"));
         QCOMPARE(QDir(QFileInfo(name).path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-                 oldSize >= 0 ? QStringList({"filler", "model.rwx"}) : QStringList({"filler"}));
+                 names);
     }
 
     void theFileStaysTheFileItWas_data() {
