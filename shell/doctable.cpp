@@ -1,7 +1,5 @@
 #include "shell/doctable.h"
 
-#include "shell/frmnotepad.h"
-
 int DocTable::allocateSlot() {
     const int top = topSlot();
     for (int s = 1; s <= top; ++s) {

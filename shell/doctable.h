@@ -2,8 +2,7 @@
 
 #include <QList>
 #include <QPointer>
-
-class frmNotePad;
+#include <QWidget>
 
 // Per document slot: whether its window has been closed (the slot may be handed out again) and
 // whether its text has changed since it was created, loaded or last saved.
@@ -18,7 +17,8 @@ struct DocState {
 // start-up document. The table only ever grows, one slot at a time.
 class DocTable {
 public:
-    QList<QPointer<frmNotePad>> docWindows{2};
+    // The window of each slot, whatever kind of window shows the document.
+    QList<QPointer<QWidget>> docWindows{2};
     QList<DocState> docStates{2};
 
     // The lowest closed slot, reopened; else a new slot at the top.

@@ -7,19 +7,16 @@
 #include "platform/textbox.h"
 #include "quadmaker/frmquadmake.h"
 #include "shell/docnames.h"
+#include "shell/filedialog.h"
 #include "shell/find/searchstate.h"
 #include "shell/frmnotepad.h"
 #include "shell/recentfilemenu.h"
 #include "tools/tools.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCompleter>
 #include <QDir>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -182,13 +179,31 @@ void frmMDI::showChild(QWidget *child, bool maximised) {
 frmNotePad *frmMDI::documentWindow(int slot) {
     if (slot < 1 || slot > m_docs.topSlot())
         return nullptr;
-    if (frmNotePad *existing = m_docs.docWindows[slot])
+    if (frmNotePad *existing = document(slot))
         return existing;
-    auto *window = new frmNotePad(this, slot);
+    auto *window = new frmNotePad(m_docs, *this, slot);
     m_docs.docWindows[slot] = window;
+    connectDocument(window);
     window->Form_Load();
     showChild(window, false);
     return window;
+}
+
+frmNotePad *frmMDI::document(int slot) const {
+    return qobject_cast<frmNotePad *>(m_docs.docWindows.value(slot));
+}
+
+void frmMDI::connectDocument(frmNotePad *window) {
+    connect(window, &frmNotePad::newRequested, this, [this] { newDocument(); });
+    connect(window, &frmNotePad::openRequested, this, [this] { openDocument(); });
+    connect(window, &frmNotePad::exitRequested, this, [this] { close(); });
+    connect(window, &frmNotePad::recentFileChosen, this, &frmMDI::openRecentFile);
+    connect(window, &frmNotePad::saveAsChosen, this, &frmMDI::addRecentFile);
+    connect(window, &frmNotePad::recentFilesWanted, this, &frmMDI::loadRecentFiles);
+    connect(window, &frmNotePad::cascadeRequested, this, [this] { arrange(Cascade); });
+    connect(window, &frmNotePad::tileRequested, this, [this] { arrange(TileHorizontal); });
+    connect(window, &frmNotePad::arrangeIconsRequested, this, [this] { arrange(ArrangeIcons); });
+    connect(window, &frmNotePad::quadMakerRequested, this, [this] { mnuQuad_Click(); });
 }
 
 frmNotePad *frmMDI::newDocument() {
@@ -201,47 +216,14 @@ frmNotePad *frmMDI::newDocument() {
     return window;
 }
 
-QFileDialog *frmMDI::CMDialog1() {
-    if (!m_fileDialog) {
-        m_fileDialog = new QFileDialog(this);
-        m_fileDialog->setObjectName(QStringLiteral("CMDialog1"));
-        // The pattern "*.*" would pass over names without a dot, so each choice shows its
-        // caption and filters by the pattern in the last parentheses, which the dialog hides.
-        m_fileDialog->setOption(QFileDialog::HideNameFilterDetails);
-        m_fileDialog->setNameFilters(
-            {QStringLiteral("RWX Files (*.rwx) (*.rwx)"), QStringLiteral("All Files (*.*) (*)")});
-        m_fileDialog->setDefaultSuffix(QStringLiteral("RWX"));
-        // Saving over an existing file asks nothing, and a typed name need not exist.
-        m_fileDialog->setOption(QFileDialog::DontConfirmOverwrite);
-        m_fileDialog->setFileMode(QFileDialog::AnyFile);
-    }
+FileDialog *frmMDI::CMDialog1() {
+    if (!m_fileDialog)
+        m_fileDialog = new FileDialog(this);
     return m_fileDialog;
 }
 
 QString frmMDI::showFileDialog(bool save, const QString &fileName) {
-    QFileDialog *dialog = CMDialog1();
-    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->selectNameFilter(dialog->nameFilters().constFirst());
-    if (fileName.isEmpty()) {
-        // selectFile() ignores an empty name, which would leave the last showing's name and
-        // selection in place.
-        if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-            edit->clear();
-        if (auto *list = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView")))
-            list->clearSelection();
-    } else {
-        dialog->selectFile(fileName);
-    }
-    const int answer = dialog->exec();
-    // Enter on a typed name closes the dialog but can leave the name box's completion list on
-    // screen, where it would take the keys meant for the document.
-    if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        edit && edit->completer() && edit->completer()->popup())
-        edit->completer()->popup()->hide();
-    if (answer != QDialog::Accepted)
-        return {};
-    return dialog->selectedFiles().value(0);
+    return CMDialog1()->ask(save, fileName);
 }
 
 void frmMDI::openDocument() {
@@ -299,6 +281,31 @@ bool frmMDI::saveDocument(frmNotePad *document, const QString &fileName) {
     return true;
 }
 
+bool frmMDI::saveDocument(closing::Document &document, const QString &fileName) {
+    auto *window = dynamic_cast<frmNotePad *>(&document);
+    return window && saveDocument(window, fileName);
+}
+
+closing::Answer frmMDI::askToSave(const QString &question) {
+    switch (platform::messageBox(this, question, QMessageBox::Warning,
+                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                 QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+        return closing::Answer::Yes;
+    case QMessageBox::Cancel:
+        return closing::Answer::Cancel;
+    default:
+        return closing::Answer::No;
+    }
+}
+
+void frmMDI::bringForward(closing::Document &document) {
+    if (auto *window = dynamic_cast<frmNotePad *>(&document)) {
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
+            m_mdiArea->setActiveSubWindow(sub);
+    }
+}
+
 void frmMDI::storeRecentFile(const QString &fileName) {
     recentfiles::storeRecentFile(*m_store, fileName);
 }
@@ -319,8 +326,8 @@ void frmMDI::loadRecentFiles() {
         return;
     m_recentFiles->fill(names);
     for (int s = 1; s <= m_docs.topSlot(); ++s) {
-        if (m_docs.inUse(s) && m_docs.docWindows[s])
-            m_docs.docWindows[s]->recentFiles->fill(names);
+        if (frmNotePad *window = document(s); window && m_docs.inUse(s))
+            window->recentFiles->fill(names);
     }
 }
 
@@ -428,24 +435,13 @@ void frmMDI::mnuabout_Click() {
 }
 
 bool frmMDI::queryCloseChildren() {
-    QList<frmNotePad *> agreed;
+    QList<closing::Document *> documents;
     const QList<QMdiSubWindow *> windows = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
     for (QMdiSubWindow *sub : windows) {
-        auto *document = qobject_cast<frmNotePad *>(sub->widget());
-        if (!document)
-            continue;
-        // The user sees which document is being asked about.
-        if (document->changed())
-            m_mdiArea->setActiveSubWindow(sub);
-        if (!document->Form_QueryUnload()) {
-            for (frmNotePad *d : agreed)
-                d->setCloseAgreed(false);
-            return false;
-        }
-        document->setCloseAgreed(true);
-        agreed.append(document);
+        if (auto *document = qobject_cast<frmNotePad *>(sub->widget()))
+            documents.append(document);
     }
-    return true;
+    return closing::closeAll(documents, *this);
 }
 
 void frmMDI::closeEvent(QCloseEvent *event) {

@@ -2,6 +2,7 @@
 
 #include "platform/settingsstore.h"
 #include "quadmaker/frmquadmake.h"
+#include "shell/closing.h"
 #include "shell/doctable.h"
 #include "shell/textfile.h"
 
@@ -10,16 +11,16 @@
 
 #include <memory>
 
-class QFileDialog;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class FileDialog;
 class frmNotePad;
 class RecentFileMenu;
 
 // The main window: hosts the Quad Maker and the text documents as child windows, keeps the
 // document table, the shared file dialog and the recent-file list.
-class frmMDI : public QMainWindow {
+class frmMDI : public QMainWindow, public closing::Host {
     Q_OBJECT
 public:
     enum Arrangement { Cascade = 0, TileHorizontal = 1, ArrangeIcons = 3 };
@@ -45,6 +46,8 @@ public:
     bool anyDocumentOpen() const { return m_docs.anyDocumentOpen(); }
     // The window of a slot, created (with its load step) if the slot has none.
     frmNotePad *documentWindow(int slot);
+    // The window of a slot if it has one, else null.
+    frmNotePad *document(int slot) const;
     frmNotePad *newDocument();
 
     // Files.
@@ -52,10 +55,11 @@ public:
     // Opens the file in a new document window; false (after telling the user) if it cannot be read.
     bool loadDocument(const QString &fileName);
     // The chosen full file name, or empty when the user cancelled.
-    QString askSaveFileName(const QString &proposal);
+    QString askSaveFileName(const QString &proposal) override;
     // Writes the document's text and one CR LF; false (after telling the user) if it failed.
     bool saveDocument(frmNotePad *document, const QString &fileName);
-    QFileDialog *CMDialog1();
+    bool saveDocument(closing::Document &document, const QString &fileName) override;
+    FileDialog *CMDialog1();
     // Replaces how files are written, e.g. to let a write fail.
     void setFileWriter(textfile::Writer writer) { m_writer = std::move(writer); }
 
@@ -83,12 +87,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    closing::Answer askToSave(const QString &question) override;
+    void bringForward(closing::Document &document) override;
 
 private:
     void createMenus();
     void updateMenus();
     void fillWindowList(QMenu *menu);
     void showChild(QWidget *child, bool maximised);
+    void connectDocument(frmNotePad *window);
     bool queryCloseChildren();
     void endProgram();
     QString showFileDialog(bool save, const QString &fileName);
@@ -99,7 +106,7 @@ private:
     RecentFileMenu *m_recentFiles = nullptr;
     QPointer<frmQuadMake> m_quadMaker;
     QPointer<QMdiSubWindow> m_quadMakerWindow;
-    QFileDialog *m_fileDialog = nullptr;
+    FileDialog *m_fileDialog = nullptr;
     DocTable m_docs;
     std::unique_ptr<platform::SettingsStore> m_store = std::make_unique<platform::QSettingsStore>();
     textfile::Writer m_writer = textfile::writeWholeFile;

@@ -1,12 +1,11 @@
 #include "shell/frmnotepad.h"
 
 #include "platform/geometry.h"
-#include "platform/messages.h"
 #include "platform/textbox.h"
 #include "shell/docnames.h"
+#include "shell/doctable.h"
 #include "shell/editcommands.h"
 #include "shell/find/findnext.h"
-#include "shell/frmmdi.h"
 #include "shell/recentfilemenu.h"
 #include "tools/tools.h"
 
@@ -46,8 +45,9 @@ QMenu *newMenu(const QString &title, const QString &name, QWidget *parent) {
 
 } // namespace
 
-frmNotePad::frmNotePad(frmMDI *mdi, int slot)
-    : m_mdi(mdi)
+frmNotePad::frmNotePad(DocTable &table, closing::Host &host, int slot)
+    : m_table(table)
+    , m_host(host)
     , m_slot(slot) {
     setObjectName(QStringLiteral("frmNotePad"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -193,13 +193,12 @@ void frmNotePad::setFileName(const QString &fileName) {
 }
 
 bool frmNotePad::changed() const {
-    return m_mdi->docTable().docStates.value(m_slot).changed;
+    return m_table.docStates.value(m_slot).changed;
 }
 
 void frmNotePad::setChanged(bool changed) {
-    DocTable &table = m_mdi->docTable();
-    if (m_slot >= 1 && m_slot <= table.topSlot())
-        table.docStates[m_slot].changed = changed;
+    if (m_slot >= 1 && m_slot <= m_table.topSlot())
+        m_table.docStates[m_slot].changed = changed;
 }
 
 void frmNotePad::Form_Load() {
@@ -212,25 +211,11 @@ void frmNotePad::Form_Load() {
         a->setData(families.at(i));
         mnuFontName.append(a);
     }
-    m_mdi->loadRecentFiles();
+    Q_EMIT recentFilesWanted();
 }
 
 bool frmNotePad::Form_QueryUnload() {
-    if (!changed())
-        return true;
-    const auto answer = platform::messageBox(
-        m_mdi, docnames::savePromptText(windowTitle()), QMessageBox::Warning,
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-    if (answer == QMessageBox::Cancel)
-        return false;
-    if (answer == QMessageBox::Yes) {
-        const QString name = docnames::isUntitled(windowTitle())
-                                 ? m_mdi->askSaveFileName(docnames::savePromptProposal)
-                                 : m_fileName;
-        if (!name.isEmpty())
-            m_mdi->saveDocument(this, name);
-    }
-    return true;
+    return closing::savePrompt(*this, m_host);
 }
 
 void frmNotePad::closeEvent(QCloseEvent *event) {
@@ -243,13 +228,12 @@ void frmNotePad::closeEvent(QCloseEvent *event) {
 }
 
 void frmNotePad::Form_Unload() {
-    DocTable &table = m_mdi->docTable();
-    if (table.inUse(m_slot) && table.docWindows.value(m_slot) == this) {
-        table.docStates[m_slot].closed = true;
+    if (m_table.inUse(m_slot) && m_table.docWindows.value(m_slot) == this) {
+        m_table.docStates[m_slot].closed = true;
         // The entry stays; touching the slot again creates a fresh window.
-        table.docWindows[m_slot] = nullptr;
-        if (!table.anyDocumentOpen())
-            m_mdi->loadRecentFiles();
+        m_table.docWindows[m_slot] = nullptr;
+        if (!m_table.anyDocumentOpen())
+            Q_EMIT recentFilesWanted();
     }
 }
 
@@ -268,11 +252,11 @@ bool frmNotePad::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void frmNotePad::mnuFNew_Click() {
-    m_mdi->newDocument();
+    Q_EMIT newRequested();
 }
 
 void frmNotePad::mnuFOpen_Click() {
-    m_mdi->openDocument();
+    Q_EMIT openRequested();
 }
 
 void frmNotePad::mnuFClose_Click() {
@@ -284,27 +268,27 @@ void frmNotePad::mnuFClose_Click() {
 
 void frmNotePad::mnuFSave_Click() {
     const QString name =
-        docnames::isUntitled(windowTitle()) ? m_mdi->askSaveFileName(QString()) : m_fileName;
+        docnames::isUntitled(windowTitle()) ? m_host.askSaveFileName(QString()) : m_fileName;
     if (!name.isEmpty())
-        m_mdi->saveDocument(this, name);
+        m_host.saveDocument(*this, name);
 }
 
 void frmNotePad::mnuFSaveAs_Click() {
     const QString proposal =
         docnames::isUntitled(windowTitle()) ? docnames::saveAsProposal : m_fileName;
-    const QString name = m_mdi->askSaveFileName(proposal);
+    const QString name = m_host.askSaveFileName(proposal);
     if (name.isEmpty())
         return;
-    m_mdi->saveDocument(this, name);
-    m_mdi->addRecentFile(name);
+    m_host.saveDocument(*this, name);
+    Q_EMIT saveAsChosen(name);
 }
 
 void frmNotePad::mnuFExit_Click() {
-    m_mdi->close();
+    Q_EMIT exitRequested();
 }
 
 void frmNotePad::mnuRecentFile_Click(int index) {
-    m_mdi->openRecentFile(recentFiles->name(index));
+    Q_EMIT recentFileChosen(recentFiles->name(index));
 }
 
 void frmNotePad::mnuECut_Click() {
@@ -351,15 +335,15 @@ void frmNotePad::mnuFontSizeItem_Click(int index) {
 }
 
 void frmNotePad::mnuWCascade_Click() {
-    m_mdi->arrange(frmMDI::Cascade);
+    Q_EMIT cascadeRequested();
 }
 
 void frmNotePad::mnuWTile_Click() {
-    m_mdi->arrange(frmMDI::TileHorizontal);
+    Q_EMIT tileRequested();
 }
 
 void frmNotePad::mnuWArrange_Click() {
-    m_mdi->arrange(frmMDI::ArrangeIcons);
+    Q_EMIT arrangeIconsRequested();
 }
 
 void frmNotePad::mnuColor_Click() {
@@ -371,7 +355,7 @@ void frmNotePad::mnutexture_Click() {
 }
 
 void frmNotePad::mnuquad_Click() {
-    m_mdi->mnuQuad_Click();
+    Q_EMIT quadMakerRequested();
 }
 
 void frmNotePad::mnuabout_Click() {

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "platform/mdichild.h"
+#include "shell/closing.h"
 
 #include <QList>
 #include <QWidget>
 #include <array>
 
+class DocTable;
 class QAction;
 class QMenu;
-class frmMDI;
 class RecentFileMenu;
 
 namespace platform {
@@ -17,11 +18,12 @@ class TextBox;
 
 // A text document: a child window of the main window with one text area and its own menu bar.
 // Its slot in the document table is its tag; its file, if it has one, is fileName(), while the
-// caption shows that name in capitals.
-class frmNotePad : public QWidget, public platform::MdiChild {
+// caption shows that name in capitals. It knows its host only as the closing::Host that asks
+// the user and saves; every other command it hands on as a signal.
+class frmNotePad : public QWidget, public platform::MdiChild, public closing::Document {
     Q_OBJECT
 public:
-    frmNotePad(frmMDI *mdi, int slot);
+    frmNotePad(DocTable &table, closing::Host &host, int slot);
 
     // The window's default size in twips, frame included.
     static constexpr int defaultWidth = 9165;
@@ -31,12 +33,13 @@ public:
     QString tag() const { return QString::number(m_slot); }
 
     // The file the document was loaded from or saved to, letter case as chosen; empty if none.
-    QString fileName() const { return m_fileName; }
+    QString fileName() const override { return m_fileName; }
     // Remembers the file and captions the window with its name in capitals.
     void setFileName(const QString &fileName);
 
-    bool changed() const;
+    bool changed() const override;
     void setChanged(bool changed);
+    QString caption() const override { return windowTitle(); }
 
     QList<QAction *> menuBarActions() const override;
     QMenu *windowListMenu() const override { return mnuWindow; }
@@ -45,10 +48,10 @@ public:
 
     // The load step: the font-name submenu and the recent-file entries.
     void Form_Load();
-    // Asked before the window closes: false keeps it open (the save prompt's Cancel).
+    // Asked before the window closes: false keeps it open (Cancel, or a Yes that saved nothing).
     bool Form_QueryUnload();
     // A close that the main window has already asked about goes ahead without asking again.
-    void setCloseAgreed(bool agreed) { m_closeAgreed = agreed; }
+    void setCloseAgreed(bool agreed) override { m_closeAgreed = agreed; }
 
     // Shows "&Find" and "Find &Next" in the Edit menu, once something handles them.
     void showFindEntries();
@@ -123,6 +126,20 @@ public:
 
     QAction *mnuabout = nullptr;
 
+Q_SIGNALS:
+    void newRequested();
+    void openRequested();
+    void exitRequested();
+    void recentFileChosen(const QString &fileName);
+    // Save As chose a name, whether or not the saving succeeded.
+    void saveAsChosen(const QString &fileName);
+    // The load step, and the close of the last document, refresh the recent-file entries.
+    void recentFilesWanted();
+    void cascadeRequested();
+    void tileRequested();
+    void arrangeIconsRequested();
+    void quadMakerRequested();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -131,7 +148,8 @@ private:
     void createMenus();
     void Form_Unload();
 
-    frmMDI *m_mdi = nullptr;
+    DocTable &m_table;
+    closing::Host &m_host;
     int m_slot = 0;
     QString m_fileName;
     bool m_closeAgreed = false;

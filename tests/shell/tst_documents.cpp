@@ -117,9 +117,8 @@ private Q_SLOTS:
         for (const QString &caption : closeFirst) {
             frmNotePad *doc = nullptr;
             for (int s = 1; s <= mdi.docTable().topSlot(); ++s) {
-                if (mdi.docTable().docWindows[s] &&
-                    mdi.docTable().docWindows[s]->windowTitle() == caption)
-                    doc = mdi.docTable().docWindows[s];
+                if (mdi.document(s) && mdi.document(s)->windowTitle() == caption)
+                    doc = mdi.document(s);
             }
             QVERIFY2(doc, qPrintable(caption));
             closeDocument(mdi, doc);

@@ -1,4 +1,5 @@
 #include "platform/textbox.h"
+#include "shell/filedialog.h"
 #include "shell/frmmdi.h"
 #include "shell/frmnotepad.h"
 #include "shell/recentfilemenu.h"
@@ -8,8 +9,10 @@
 #include "shelltest.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -108,9 +111,9 @@ private Q_SLOTS:
         QVERIFY(mdi.loadDocument(name));
         QVERIFY(mdi.loadDocument(name));
         QCOMPARE(documentCount(mdi), 3);
-        QCOMPARE(mdi.docTable().docWindows[2]->windowTitle(), name.toUpper());
-        QCOMPARE(mdi.docTable().docWindows[3]->windowTitle(), name.toUpper());
-        QCOMPARE(mdi.docTable().docWindows[3]->Text1->text(), QStringLiteral("clump\r\n"));
+        QCOMPARE(mdi.document(2)->windowTitle(), name.toUpper());
+        QCOMPARE(mdi.document(3)->windowTitle(), name.toUpper());
+        QCOMPARE(mdi.document(3)->Text1->text(), QStringLiteral("clump\r\n"));
         mdi.mnuFExit_Click();
     }
 
@@ -120,7 +123,7 @@ private Q_SLOTS:
         mdi.MDIForm_Load();
         mdi.newDocument();
         mdi.newDocument();
-        mdi.docTable().docWindows[2]->mnuFClose_Click();
+        mdi.document(2)->mnuFClose_Click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(mdi.loadDocument(name));
         QCOMPARE(mdi.activeDocument()->slot(), 2);
@@ -251,16 +254,13 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(answers.unexpected, 0);
         QCOMPARE(answers.proposals, QStringList{proposal});
-        if (command == QLatin1String("prompt")) {
-            // Yes and then a cancelled dialog: the document closes unsaved.
-            QCOMPARE(documentCount(mdi), 1);
-        } else {
-            QCOMPARE(doc->windowTitle(), QStringLiteral("Untitled:2"));
-            QCOMPARE(doc->changed(), true);
-        }
+        // Nothing was saved, so the document stays as it was, also after the prompt's Yes.
+        QCOMPARE(documentCount(mdi), 2);
+        QCOMPARE(doc->windowTitle(), QStringLiteral("Untitled:2"));
+        QCOMPARE(doc->Text1->text(), QStringLiteral("typed"));
+        QCOMPARE(doc->changed(), true);
         QCOMPARE(mdi.recentFiles()->names(), QStringList{});
-        if (command != QLatin1String("prompt"))
-            doc->setChanged(false);
+        doc->setChanged(false);
         mdi.mnuFExit_Click();
     }
 
@@ -333,6 +333,107 @@ private Q_SLOTS:
         QCOMPARE(shelltest::contents(path(QStringLiteral("plain.RWX"))).left(3), QByteArray("#  "));
         QCOMPARE(filterCaptions(mdi.CMDialog1()),
                  (QStringList{"RWX Files (*.rwx)", "All Files (*.*)"}));
+        mdi.mnuFExit_Click();
+    }
+
+    void theTypedNameIsTheNameUsed_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("fullPath");
+
+        QTest::newRow("Save As, quoted word") << "saveAs"
+                                              << R"(he said "hi".rwx)" << false;
+        QTest::newRow("Save As, quotes around the name") << "saveAs"
+                                                         << R"("quoted".rwx)" << false;
+        QTest::newRow("Save As, full path") << "saveAs"
+                                            << R"(he said "hi".rwx)" << true;
+        QTest::newRow("Open, quote, semicolon and hash") << "open"
+                                                         << R"(quo"te;semi#hash.rwx)" << false;
+        QTest::newRow("Open, full path") << "open"
+                                         << R"(quo"te;semi#hash.rwx)" << true;
+    }
+
+    void theTypedNameIsTheNameUsed() {
+        QFETCH(QString, command);
+        QFETCH(QString, typed);
+        QFETCH(bool, fullPath);
+
+        const QString expected = path(typed);
+        const bool open = command == QLatin1String("open");
+        if (open)
+            writeFixture(typed, "clumpbegin\r\n");
+        // Names the dialog would pick instead, when it reads the quotes as a list of names.
+        for (const char *decoy : {"hi.rwx", "quoted.rwx", "te.rwx"})
+            writeFixture(QString::fromLatin1(decoy), "decoy");
+        {
+            frmMDI mdi;
+            startEmpty(mdi);
+            if (!open)
+                mdi.newDocument()->Text1->setText(QStringLiteral("typed text"));
+            ModalAnswers answers;
+            answers.then([&](QWidget *w) {
+                auto *dialog = qobject_cast<QFileDialog *>(w);
+                dialog->setDirectory(m_env->folder());
+                dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                    ->setText(fullPath ? expected : typed);
+                static_cast<QDialog *>(dialog)->accept();
+            });
+            if (open)
+                mdi.openDocument();
+            else
+                mdi.activeDocument()->mnuFSaveAs_Click();
+            QCOMPARE(answers.unexpected, 0);
+            QCOMPARE(mdi.activeDocument()->fileName(), expected);
+            QCOMPARE(mdi.activeDocument()->windowTitle(), expected.toUpper());
+            QCOMPARE(shelltest::contents(expected),
+                     open ? QByteArray("clumpbegin\r\n") : QByteArray("typed text\r\n"));
+            QCOMPARE(mdi.recentFiles()->names(), QStringList{expected});
+            for (const char *decoy : {"hi.rwx", "quoted.rwx", "te.rwx"})
+                QCOMPARE(shelltest::contents(path(QString::fromLatin1(decoy))),
+                         QByteArray("decoy"));
+            mdi.activeDocument()->setChanged(false);
+            mdi.mnuFExit_Click();
+        }
+        // The stored list gives the same name back at the next start.
+        frmMDI again;
+        again.MDIForm_Load();
+        QCOMPARE(again.recentFiles()->names(), QStringList{expected});
+        again.mnuFExit_Click();
+    }
+
+    void noNameCompletionOutlivesTheDialog() {
+        for (const char *n : {"model.rwx", "model two.rwx", "other.rwx"})
+            writeFixture(QString::fromLatin1(n), "clumpbegin\r\n");
+        frmMDI mdi;
+        startEmpty(mdi);
+        mdi.show();
+        QPointer<QWidget> popup;
+        bool completionShown = false;
+        ModalAnswers answers;
+        answers.then([&](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            dialog->setDirectory(m_env->folder());
+            const bool listed = QTest::qWaitFor([&] { return listedFiles(dialog).size() == 3; });
+            Q_UNUSED(listed);
+            auto *edit = w->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            popup = edit->completer()->popup();
+            // Typed as a user would, so that the completion offers the names of the folder.
+            QTest::keyClicks(edit, QStringLiteral("mod"));
+            completionShown = QTest::qWaitFor([&] { return popup->isVisible(); }, 5000);
+            QTest::keyClicks(edit, QStringLiteral("el.rwx"));
+            QTest::keyClick(popup->isVisible() ? popup.data() : edit, Qt::Key_Return);
+            if (w->isVisible())
+                QTest::keyClick(edit, Qt::Key_Return);
+        });
+        mdi.openDocument();
+        QCOMPARE(answers.unexpected, 0);
+        QVERIFY(completionShown);
+        QCOMPARE(mdi.activeDocument()->fileName(), path(QStringLiteral("model.rwx")));
+        // The folder is still being read when the dialog goes; its completion must not come back.
+        QTest::qWait(500);
+        QVERIFY(popup);
+        QVERIFY(!popup->isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
         mdi.mnuFExit_Click();
     }
 
@@ -446,6 +547,53 @@ private Q_SLOTS:
         again.press(QMessageBox::No);
         doc->mnuFClose_Click();
         QCOMPARE(again.messages.size(), 1);
+        mdi.mnuFExit_Click();
+    }
+
+    void aFullFileSystemIsReported_data() {
+        QTest::addColumn<int>("oldSize");
+        QTest::addColumn<bool>("saveAs");
+
+        QTest::newRow("Save of a 35-byte file") << 35 << false;
+        QTest::newRow("Save of a 29,600-byte file") << 29600 << false;
+        QTest::newRow("Save As to a new name") << 35 << true;
+    }
+
+    void aFullFileSystemIsReported() {
+        QFETCH(int, oldSize);
+        QFETCH(bool, saveAs);
+
+        shelltest::FullDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.reason()));
+        const QByteArray old = QByteArray(oldSize - 2, 'o') + "\r\n";
+        const QString name = disk.write(QStringLiteral("small.rwx"), old);
+        const QString newName = disk.path(QStringLiteral("new.rwx"));
+        QVERIFY(disk.fill());
+        frmMDI mdi;
+        startEmpty(mdi);
+        QVERIFY(mdi.loadDocument(name));
+        frmNotePad *doc = mdi.activeDocument();
+        doc->Text1->setText(doc->Text1->text() + QStringLiteral("clumpbegin"));
+        ModalAnswers answers;
+        if (saveAs) {
+            answers.chooseFile(newName);
+            answers.press(QMessageBox::Ok);
+            doc->mnuFSaveAs_Click();
+        } else {
+            answers.press(QMessageBox::Ok);
+            doc->mnuFSave_Click();
+        }
+        QCOMPARE(answers.unexpected, 0);
+        QCOMPARE(answers.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
+        QCOMPARE(answers.titles, QStringList{"Zembrick"});
+        QVERIFY2(answers.messages.value(0).contains(QStringLiteral("No space left on device")),
+                 qPrintable(answers.messages.value(0)));
+        QCOMPARE(shelltest::contents(name), old);
+        QVERIFY(!QFile::exists(newName));
+        QCOMPARE(doc->windowTitle(), name.toUpper());
+        QCOMPARE(doc->changed(), true);
+        doc->setChanged(false);
         mdi.mnuFExit_Click();
     }
 

@@ -77,7 +77,7 @@ private Q_SLOTS:
         const QStringList menu = QStringList{"-"} + expected;
         QCOMPARE(shown(mdi.recentFiles()), menu);
         for (int s = 1; s <= mdi.docTable().topSlot(); ++s)
-            QCOMPARE(shown(mdi.docTable().docWindows[s]->recentFiles), menu);
+            QCOMPARE(shown(mdi.document(s)->recentFiles), menu);
 
         // Opening B again, or choosing it from the menu, leaves the order as it was.
         openThroughDialog(mdi, names[1]);
@@ -197,7 +197,7 @@ private Q_SLOTS:
         platform::QSettingsStore().setValue(recentfiles::section, QStringLiteral("RecentFile1"),
                                             QStringLiteral("/x/late.rwx"));
         QCOMPARE(shown(mdi.recentFiles()), QStringList{});
-        mdi.docTable().docWindows[1]->mnuFClose_Click();
+        mdi.document(1)->mnuFClose_Click();
         QCOMPARE(shown(mdi.recentFiles()), (QStringList{"-", "/x/late.rwx"}));
         mdi.mnuFExit_Click();
     }

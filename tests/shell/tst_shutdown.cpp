@@ -77,8 +77,8 @@ private Q_SLOTS:
         QCOMPARE(mdi.anyDocumentOpen(), !closes);
         if (!closes) {
             QCOMPARE(mdi.mdiArea()->subWindowList().size(), 2);
-            QCOMPARE(mdi.docTable().docWindows[1]->changed(), firstFile == "1");
-            QCOMPARE(mdi.docTable().docWindows[2]->changed(), true);
+            QCOMPARE(mdi.document(1)->changed(), firstFile == "1");
+            QCOMPARE(mdi.document(2)->changed(), true);
             // A second close asks again about every document still changed.
             ModalAnswers again;
             const int stillChanged = firstFile == "1" ? 2 : 1;
@@ -87,6 +87,58 @@ private Q_SLOTS:
             QVERIFY(mdi.close());
             QCOMPARE(again.messages.size(), stillChanged);
         }
+    }
+
+    void aYesThatSavesNothingStopsTheClose_data() {
+        QTest::addColumn<bool>("untitled");
+
+        QTest::newRow("the save fails") << false;
+        QTest::newRow("the file dialog is cancelled") << true;
+    }
+
+    void aYesThatSavesNothingStopsTheClose() {
+        QFETCH(bool, untitled);
+
+        frmMDI mdi;
+        QString first, second;
+        twoChangedDocuments(mdi, &first, &second);
+        frmNotePad *doc = mdi.document(2);
+        if (untitled) {
+            doc = mdi.newDocument();
+            doc->Text1->setText(QStringLiteral("three typed"));
+        }
+        mdi.setFileWriter([](const QString &, const QByteArray &) {
+            return QStringLiteral("No space left on device");
+        });
+        auto script = std::make_unique<ModalAnswers>();
+        // No for the first document, then Yes for the second, which saves nothing.
+        script->press(QMessageBox::No);
+        if (untitled)
+            script->press(QMessageBox::No).press(QMessageBox::Yes).chooseFile(QString());
+        else
+            script->press(QMessageBox::Yes).press(QMessageBox::Ok);
+        QVERIFY(!mdi.close());
+        QCOMPARE(script->unexpected, 0);
+        QCOMPARE(script->pending(), 0);
+        script.reset();
+        QVERIFY(mdi.isVisible());
+        QCOMPARE(mdi.mdiArea()->subWindowList().size(), untitled ? 3 : 2);
+        QCOMPARE(doc->Text1->text(),
+                 untitled ? QStringLiteral("three typed") : QStringLiteral("two edited"));
+        QCOMPARE(doc->changed(), true);
+        QCOMPARE(shelltest::contents(second), QByteArray("2"));
+        // The first document's No belonged to that close only: its own Close asks again.
+        frmNotePad *firstDoc = mdi.document(1);
+        ModalAnswers again;
+        again.press(QMessageBox::Cancel);
+        firstDoc->mnuFClose_Click();
+        QCOMPARE(again.messages.size(), 1);
+        QCOMPARE(mdi.mdiArea()->subWindowList().size(), untitled ? 3 : 2);
+        for (int s = 1; s <= mdi.docTable().topSlot(); ++s) {
+            if (mdi.document(s))
+                mdi.document(s)->setChanged(false);
+        }
+        QVERIFY(mdi.close());
     }
 
     void quadMakerAndUnchangedDocumentsAskNothing() {
