@@ -300,10 +300,9 @@ closing::Answer frmMDI::askToSave(const QString &question) {
 }
 
 void frmMDI::bringForward(closing::Document &document) {
-    if (auto *window = dynamic_cast<frmNotePad *>(&document)) {
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
-            m_mdiArea->setActiveSubWindow(sub);
-    }
+    // The user is asked about this document: it comes back if it was minimised.
+    if (auto *window = dynamic_cast<frmNotePad *>(&document))
+        platform::showOrRaise(qobject_cast<QMdiSubWindow *>(window->parentWidget()));
 }
 
 void frmMDI::storeRecentFile(const QString &fileName) {

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 // Closing the main window: every changed document is asked in turn, and Cancel stops it all.
@@ -139,6 +141,31 @@ private Q_SLOTS:
                 mdi.document(s)->setChanged(false);
         }
         QVERIFY(mdi.close());
+    }
+
+    // A changed document that was minimised comes back before the user is asked about it.
+    void aMinimisedDocumentComesBackToBeAsked() {
+        frmMDI mdi;
+        mdi.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mdi));
+        QString first, second;
+        twoChangedDocuments(mdi, &first, &second);
+        auto *sub = qobject_cast<QMdiSubWindow *>(mdi.document(1)->parentWidget());
+        QVERIFY(sub);
+        sub->showMinimized();
+        QVERIFY(sub->isMinimized());
+        bool minimisedWhenAsked = true;
+        bool activeWhenAsked = false;
+        ModalAnswers script;
+        script.then([&](QWidget *box) {
+            minimisedWhenAsked = sub->isMinimized();
+            activeWhenAsked = mdi.mdiArea()->activeSubWindow() == sub;
+            qobject_cast<QMessageBox *>(box)->button(QMessageBox::Cancel)->click();
+        });
+        QVERIFY(!mdi.close());
+        QCOMPARE(script.pending(), 0);
+        QVERIFY(!minimisedWhenAsked);
+        QVERIFY(activeWhenAsked);
     }
 
     void quadMakerAndUnchangedDocumentsAskNothing() {
