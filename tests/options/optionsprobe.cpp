@@ -21,7 +21,7 @@ void installDistinctPalette() {
     QApplication::setPalette(p);
 }
 
-QString colourCode(const QLineEdit *box) {
+QString colorCode(const QLineEdit *box) {
     const QColor c = options::backColor(box);
     if (c == options::white())
         return QStringLiteral("W");
@@ -39,7 +39,7 @@ QString boxCode(const platform::CheckBox *box) {
 }
 
 QString textCode(const QLineEdit *box) {
-    return colourCode(box) + (box->isEnabled() ? u'+' : u'-');
+    return colorCode(box) + (box->isEnabled() ? u'+' : u'-');
 }
 
 QString faceState(const FaceDialog *dialog, int f) {

@@ -680,7 +680,7 @@ private Q_SLOTS:
         QCOMPARE(line.width, 2);
     }
 
-    void captionColours_data() {
+    void captionColors_data() {
         QTest::addColumn<int>("unit");
         QTest::addColumn<QColor>("front");
         QTest::addColumn<QColor>("back");
@@ -700,7 +700,7 @@ private Q_SLOTS:
                                 << QColor(Qt::black) << QColor(Qt::black);
     }
 
-    void captionColours() {
+    void captionColors() {
         QFETCH(int, unit);
         QFETCH(QColor, front);
         QFETCH(QColor, back);

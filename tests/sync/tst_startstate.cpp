@@ -34,7 +34,7 @@ private slots:
     void texts();
     void memoriesHoldTheStartBars();
     void coordinates();
-    void sideColoursAndStyles();
+    void sideColorsAndStyles();
     void axisLines();
     void startIsRepeatable();
     void startPositions_data();
@@ -161,23 +161,23 @@ void tst_StartState::coordinates() {
     }
 }
 
-void tst_StartState::sideColoursAndStyles() {
+void tst_StartState::sideColorsAndStyles() {
     const QuadState state = startState(QLocale::c());
     for (int u = 1; u <= model::unitCount; ++u) {
-        const UnitColours &c = unitColours(u);
-        const auto colour = [&](int n) { return state.lines.line(u, n).color; };
-        QCOMPARE(colour(13), QColor(128, 255, 128));
-        QCOMPARE(colour(14), QColor(128, 255, 128));
-        QCOMPARE(colour(17), QColor(255, 128, 128));
-        QCOMPARE(colour(18), QColor(255, 128, 128));
+        const UnitColors &c = unitColors(u);
+        const auto color = [&](int n) { return state.lines.line(u, n).color; };
+        QCOMPARE(color(13), QColor(128, 255, 128));
+        QCOMPARE(color(14), QColor(128, 255, 128));
+        QCOMPARE(color(17), QColor(255, 128, 128));
+        QCOMPARE(color(18), QColor(255, 128, 128));
         for (int n : {16, 20, 21, 22})
-            QCOMPARE(colour(n), c.sideViewFront);
+            QCOMPARE(color(n), c.sideViewFront);
         for (int n : {15, 19, 23, 24})
-            QCOMPARE(colour(n), c.sideViewBack);
+            QCOMPARE(color(n), c.sideViewBack);
         for (int n : {1, 2, 3, 4})
-            QCOMPARE(colour(n), c.frontViewFront);
+            QCOMPARE(color(n), c.frontViewFront);
         for (int n : {7, 8, 9, 10})
-            QCOMPARE(colour(n), c.frontViewBack);
+            QCOMPARE(color(n), c.frontViewBack);
         for (int n : frontLineNumbers)
             QCOMPARE(state.lines.line(u, n).style, Qt::SolidLine);
         for (int n : sideLineNumbers)

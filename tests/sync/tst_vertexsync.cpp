@@ -55,7 +55,7 @@ private slots:
     void typedTextNeverReachesTheModel();
     void sideViewTakesHeightsOnlyFromSyncZ();
     void skewedUnitShowsCrossLines();
-    void syncZRecoloursItsSideLines();
+    void syncZRecolorsItsSideLines();
     void commaLocale();
     void memoryOfBar8IsSixteenBit();
 };
@@ -325,7 +325,7 @@ void tst_VertexSync::skewedUnitShowsCrossLines() {
     QCOMPARE(offCorners(f.state, f.bars), QString());
 }
 
-void tst_VertexSync::syncZRecoloursItsSideLines() {
+void tst_VertexSync::syncZRecolorsItsSideLines() {
     SyncFixture f;
     const QuadState before = f.state;
     for (Line &l : f.state.lines.unit(8).side)

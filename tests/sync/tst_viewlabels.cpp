@@ -12,7 +12,7 @@ class tst_ViewLabels : public QObject {
 private slots:
     void texts_data();
     void texts();
-    void frontBackgroundsAreTheCaptionColours();
+    void frontBackgroundsAreTheCaptionColors();
     void sideBackgroundsAreNearAndFar();
     void captionIndex();
 };
@@ -51,7 +51,7 @@ void tst_ViewLabels::texts() {
     }
 }
 
-void tst_ViewLabels::frontBackgroundsAreTheCaptionColours() {
+void tst_ViewLabels::frontBackgroundsAreTheCaptionColors() {
     const ViewCaptions f = labelFrontView();
     QCOMPARE(f[0][6], (CaptionLook{QStringLiteral("RT-Back"), QColor(255, 192, 255)}));
     QCOMPARE(f[0][0].background, QColor(255, 192, 128));
@@ -60,7 +60,7 @@ void tst_ViewLabels::frontBackgroundsAreTheCaptionColours() {
     QCOMPARE(f[7][4].background, QColor(27, 144, 15));
     for (int u = 1; u <= model::unitCount; ++u) {
         for (int i = 0; i < 8; ++i) {
-            const UnitColours &c = unitColours(u);
+            const UnitColors &c = unitColors(u);
             QCOMPARE(f[std::size_t(u - 1)][std::size_t(i)].background,
                      i < 4 ? c.captionFront : c.captionBack);
         }

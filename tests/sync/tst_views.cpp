@@ -10,8 +10,8 @@ class tst_Views : public QObject {
     Q_OBJECT
 
 private slots:
-    void unitColourTable_data();
-    void unitColourTable();
+    void unitColorTable_data();
+    void unitColorTable();
     void nearFarAndAxes();
     void createdLines();
     void linesByNumber();
@@ -19,7 +19,7 @@ private slots:
     void mapping();
 };
 
-void tst_Views::unitColourTable_data() {
+void tst_Views::unitColorTable_data() {
     QTest::addColumn<int>("unit");
     QTest::addColumn<QColor>("frontViewFront");
     QTest::addColumn<QColor>("frontViewBack");
@@ -50,7 +50,7 @@ void tst_Views::unitColourTable_data() {
                         << C(159, 174, 12) << C(255, 204, 0) << C(159, 174, 12);
 }
 
-void tst_Views::unitColourTable() {
+void tst_Views::unitColorTable() {
     QFETCH(int, unit);
     QFETCH(QColor, frontViewFront);
     QFETCH(QColor, frontViewBack);
@@ -58,7 +58,7 @@ void tst_Views::unitColourTable() {
     QFETCH(QColor, sideViewBack);
     QFETCH(QColor, captionFront);
     QFETCH(QColor, captionBack);
-    const UnitColours &c = unitColours(unit);
+    const UnitColors &c = unitColors(unit);
     QCOMPARE(c.frontViewFront, frontViewFront);
     QCOMPARE(c.frontViewBack, frontViewBack);
     QCOMPARE(c.sideViewFront, sideViewFront);
@@ -68,18 +68,18 @@ void tst_Views::unitColourTable() {
 }
 
 void tst_Views::nearFarAndAxes() {
-    QCOMPARE(nearColour(), QColor(128, 255, 128));
-    QCOMPARE(farColour(), QColor(255, 128, 128));
-    QCOMPARE(axisColour(), QColor(0, 0, 255));
+    QCOMPARE(nearColor(), QColor(128, 255, 128));
+    QCOMPARE(farColor(), QColor(255, 128, 128));
+    QCOMPARE(axisColor(), QColor(0, 0, 255));
 }
 
 void tst_Views::createdLines() {
     const ViewLines lines = vertexsync::createdLines();
     for (int u = 1; u <= model::unitCount; ++u) {
         for (int n : {1, 2, 3, 4})
-            QCOMPARE(lines.line(u, n).color, unitColours(u).frontViewFront);
+            QCOMPARE(lines.line(u, n).color, unitColors(u).frontViewFront);
         for (int n : {7, 8, 9, 10})
-            QCOMPARE(lines.line(u, n).color, unitColours(u).frontViewBack);
+            QCOMPARE(lines.line(u, n).color, unitColors(u).frontViewBack);
         for (int n : frontLineNumbers) {
             QCOMPARE(lines.line(u, n).style, Qt::SolidLine);
             QCOMPARE(lines.line(u, n).width, 1);
