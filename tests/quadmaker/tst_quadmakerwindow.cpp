@@ -746,6 +746,8 @@ private Q_SLOTS:
     }
 
     void screenshots() {
+        if (!testsupport::screenshotsAsked())
+            QSKIP("set ZEMBRICK_SCREENSHOTS to a folder to save the pictures");
         frmMDI mdi;
         mdi.resize(792, 528 + mdi.menuBar()->sizeHint().height());
         mdi.show();
