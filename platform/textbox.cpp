@@ -129,7 +129,7 @@ QByteArray TextBox::fileBytes(TextEncoding encoding) const {
 }
 
 bool TextBox::encodingHoldsText() const {
-    return encodingHolds(document()->toRawText(), m_encoding);
+    return encodingHolds(plain(), m_encoding);
 }
 
 QString TextBox::selectedTextWithLineEnds() const {

@@ -19,4 +19,11 @@ QString savePromptText(const QString &caption) {
            QStringLiteral("] has changed.\nDo you want to save the changes?");
 }
 
+QString writeAsUtf8Text(const QString &fileName) {
+    return QStringLiteral("The text now holds characters that the encoding of %1 (Latin-1) cannot "
+                          "hold.\nWrite the file as UTF-8? The file's other characters then change "
+                          "their bytes too; No leaves the file unsaved.")
+        .arg(fileName);
+}
+
 } // namespace docnames

@@ -275,7 +275,17 @@ QString frmMDI::askSaveFileName(const QString &proposal) {
 }
 
 bool frmMDI::saveDocument(frmNotePad *document, const QString &fileName) {
-    QByteArray bytes = document->Text1->fileBytes();
+    platform::TextBox *box = document->Text1;
+    // Nothing is written in another encoding than the file's own unless the user says so.
+    platform::TextEncoding encoding = box->encoding();
+    if (!box->encodingHoldsText()) {
+        if (platform::messageBox(this, docnames::writeAsUtf8Text(fileName), QMessageBox::Warning,
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) != QMessageBox::Yes)
+            return false;
+        encoding = platform::TextEncoding::Utf8;
+    }
+    QByteArray bytes = box->fileBytes(encoding);
     bytes.append("\r\n");
     QString error;
     {
@@ -287,6 +297,7 @@ bool frmMDI::saveDocument(frmNotePad *document, const QString &fileName) {
                              QMessageBox::Warning);
         return false;
     }
+    box->setEncoding(encoding);
     document->setFileName(fileName);
     document->setChanged(false);
     return true;
