@@ -3,8 +3,6 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include <cstring>
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -182,12 +180,24 @@ void splitInPlace(QString &text, QList<LineEnd> &ends) {
     char16_t *out = begin;
     while (in < end) {
 #if defined(__SSE2__)
-        if (end - in >= 8 && !lineEndMask(in)) {
-            if (out != in)
-                std::memmove(out, in, 8 * sizeof(char16_t));
-            in += 8;
-            out += 8;
-            continue;
+        if (end - in >= 8) {
+            // Eight characters without a line end go over at once (out never passes in, and
+            // they are loaded first); otherwise the ones before the first line end.
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+            const int mask = lineEndMask(in);
+            if (!mask) {
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out), v);
+                in += 8;
+                out += 8;
+                continue;
+            }
+            const char16_t *const lineEnd = in + __builtin_ctz(unsigned(mask)) / 2;
+            if (out == in)
+                out += lineEnd - in;
+            else
+                while (in < lineEnd)
+                    *out++ = *in++;
+            in = lineEnd;
         }
 #endif
         if (!isLineEndChar(*in)) {
@@ -203,18 +213,15 @@ void splitInPlace(QString &text, QList<LineEnd> &ends) {
 }
 
 #if defined(__SSE2__)
-int newlineMask(const char16_t *p) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-    return _mm_movemask_epi8(_mm_cmpeq_epi16(v, _mm_set1_epi16('\n')));
-}
-
-// Whether the eight characters at p hold a surrogate.
+// Whether the sixteen characters at p hold a surrogate.
 bool anySurrogate(const char16_t *p) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-    // c - 0xD800 below 0x800, unsigned: subtracting 0x7FF with saturation leaves 0 only there.
-    const __m128i offset = _mm_sub_epi16(v, _mm_set1_epi16(short(0xD800)));
-    const __m128i above = _mm_subs_epu16(offset, _mm_set1_epi16(0x7FF));
-    return _mm_movemask_epi8(_mm_cmpeq_epi16(above, _mm_setzero_si128())) != 0;
+    // A surrogate is the only character whose top five bits are 11011.
+    const __m128i top = _mm_set1_epi16(short(0xF800));
+    const __m128i surrogate = _mm_set1_epi16(short(0xD800));
+    const __m128i a = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), top);
+    const __m128i b = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 8)), top);
+    const __m128i hit = _mm_or_si128(_mm_cmpeq_epi16(a, surrogate), _mm_cmpeq_epi16(b, surrogate));
+    return _mm_movemask_epi8(hit) != 0;
 }
 #endif
 
@@ -225,8 +232,8 @@ bool isStrayAt(const char16_t *begin, const char16_t *p) {
 const char16_t *findStrayByte(const char16_t *begin, const char16_t *p, const char16_t *end) {
     while (p < end) {
 #if defined(__SSE2__)
-        if (end - p >= 8 && !anySurrogate(p)) {
-            p += 8;
+        if (end - p >= 16 && !anySurrogate(p)) {
+            p += 16;
             continue;
         }
 #endif
@@ -301,11 +308,15 @@ QString joinLineEnds(QStringView text, const QList<LineEnd> &ends) {
     qsizetype line = 0;
     while (in < end) {
 #if defined(__SSE2__)
-        if (end - in >= 8 && !newlineMask(in)) {
-            std::memcpy(out, in, 8 * sizeof(char16_t));
-            in += 8;
-            out += 8;
-            continue;
+        if (end - in >= 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+            const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(v, _mm_set1_epi16('\n')));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out), v);
+            const int plain = mask ? __builtin_ctz(unsigned(mask)) / 2 : 8;
+            in += plain;
+            out += plain;
+            if (!mask)
+                continue;
         }
 #endif
         if (*in != u'\n') {
