@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -115,12 +116,14 @@ void TextBox::setDecodedText(const DecodedText &decoded) {
 }
 
 void TextBox::adoptDocument(QTextDocument *filled, TextEncoding encoding) {
-    QTextDocument *old = document();
+    const QPointer<QTextDocument> old = document();
     filled->setParent(this);
     filled->setDefaultFont(font());
+    filled->setDocumentLayout(new QPlainTextDocumentLayout(filled));
     setDocument(filled);
-    if (old->parent() == this)
+    if (old && old != filled)
         delete old;
+    setTextCursor(QTextCursor(filled));
     m_encoding = encoding;
 }
 

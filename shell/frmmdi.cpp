@@ -9,6 +9,7 @@
 #include "shell/find/searchstate.h"
 #include "shell/frmnotepad.h"
 #include "shell/recentfilemenu.h"
+#include "shell/textload.h"
 #include "shell/tools/tools.h"
 
 #include <QAbstractItemView>
@@ -250,12 +251,12 @@ void frmMDI::openDocument() {
 }
 
 bool frmMDI::loadDocument(const QString &fileName) {
-    std::optional<QByteArray> bytes;
+    std::optional<textload::LoadedText> loaded;
     {
         WaitCursor wait;
-        bytes = textfile::readWholeFile(fileName);
+        loaded = textload::loadTextFile(fileName);
     }
-    if (!bytes) {
+    if (!loaded) {
         platform::messageBox(this, docnames::cantOpenMessage + fileName);
         return false;
     }
@@ -263,7 +264,7 @@ bool frmMDI::loadDocument(const QString &fileName) {
     const int s = allocateSlot();
     frmNotePad *window = documentWindow(s);
     window->setFileName(fileName);
-    window->Text1->setFileBytes(*bytes);
+    window->Text1->adoptDocument(loaded->document.release(), loaded->encoding);
     window->setChanged(false);
     if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
         m_mdiArea->setActiveSubWindow(sub);

@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QSaveFile>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -568,6 +569,45 @@ private Q_SLOTS:
         }
         QCOMPARE(shapes, seen);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
+        mdi.mnuFExit_Click();
+    }
+
+    void largeFileLoadsWhileTheWindowAnswers() {
+        // A file the recent-file list opens, large enough that reading it takes a while.
+        QByteArray bytes;
+        while (bytes.size() < 8 * 1024 * 1024)
+            bytes += "    vertex 1.5 0.25 -1 # caf\xc3\xa9\n";
+        const QString name = writeFixture(QStringLiteral("large.rwx"), bytes);
+        frmMDI mdi;
+        startEmpty(mdi);
+        // Timers still run while the file loads, under the hourglass, and no window shows a
+        // half-loaded document.
+        bool ran = false;
+        int windowsMeanwhile = -1;
+        int cursorMeanwhile = -1;
+        QTimer::singleShot(0, this, [&] {
+            ran = true;
+            windowsMeanwhile = documentCount(mdi);
+            const QCursor *c = QApplication::overrideCursor();
+            cursorMeanwhile = c ? int(c->shape()) : -1;
+        });
+        QVERIFY(mdi.loadDocument(name));
+        QVERIFY(ran);
+        QCOMPARE(windowsMeanwhile, 0);
+        QCOMPARE(cursorMeanwhile, int(Qt::WaitCursor));
+        frmNotePad *doc = mdi.activeDocument();
+        QCOMPARE(doc->changed(), false);
+        QVERIFY(doc->Text1->fileBytes() == bytes);
+        // The loaded text edits, undoes and saves like any other; the load itself is no step to
+        // undo.
+        QCOMPARE(doc->Text1->document()->isUndoAvailable(), false);
+        doc->Text1->setSelStart(0);
+        doc->Text1->setSelText(QStringLiteral("x"));
+        QCOMPARE(doc->changed(), true);
+        doc->Text1->undo();
+        QCOMPARE(doc->Text1->document()->isUndoAvailable(), false);
+        doc->mnuFSave_Click();
+        QVERIFY(shelltest::contents(name) == bytes + "\r\n");
         mdi.mnuFExit_Click();
     }
 
