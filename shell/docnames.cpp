@@ -20,10 +20,9 @@ QString savePromptText(const QString &caption) {
 }
 
 QString writeAsUtf8Text(const QString &fileName) {
-    return QStringLiteral("The text now holds characters that the encoding of %1 (Latin-1) cannot "
-                          "hold.\nWrite the file as UTF-8? The file's other characters then change "
-                          "their bytes too; No leaves the file unsaved.")
-        .arg(fileName);
+    return fileName +
+           QStringLiteral("\n\nThis file is in Latin-1, which cannot hold some of the characters "
+                          "added. Save it as UTF-8 instead?\n\nNo leaves the file unsaved.");
 }
 
 } // namespace docnames
