@@ -117,12 +117,9 @@ QString decodeWithStrayBytes(const uchar *p, const uchar *end) {
     return text;
 }
 
-QString decodeCharacters(QByteArrayView bytes, TextEncoding *encoding) {
-    const bool bom = bytes.startsWith(utf8Bom);
+// Decodes a file that is not valid UTF-8.
+QString decodeInvalidUtf8(QByteArrayView bytes, bool bom, TextEncoding *encoding) {
     const QByteArrayView body = bom ? bytes.sliced(utf8Bom.size()) : bytes;
-    *encoding = bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
-    if (body.isValidUtf8())
-        return QString::fromUtf8(body);
     const auto *begin = reinterpret_cast<const uchar *>(body.data());
     const auto *end = begin + body.size();
     // A file that is mostly UTF-8 keeps its few stray bytes; one with no more UTF-8 in it than
@@ -160,7 +157,8 @@ bool isLineEndChar(char16_t c) {
 }
 
 #if defined(__SSE2__)
-// A mask with a bit for each of the eight characters at p that could be a line end.
+// A mask with a bit for each of the eight characters at p that could be a line end or is the
+// replacement character.
 int lineEndMask(const char16_t *p) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
     __m128i hit = _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('\n')),
@@ -168,12 +166,16 @@ int lineEndMask(const char16_t *p) {
     hit = _mm_or_si128(hit, _mm_cmpeq_epi16(v, _mm_set1_epi16(short(QChar::ParagraphSeparator))));
     hit = _mm_or_si128(
         hit, _mm_cmpeq_epi16(_mm_or_si128(v, _mm_set1_epi16(1)), _mm_set1_epi16(short(frameEnd))));
+    const __m128i replacement = _mm_set1_epi16(short(QChar::ReplacementCharacter));
+    hit = _mm_or_si128(hit, _mm_cmpeq_epi16(v, replacement));
     return _mm_movemask_epi8(hit);
 }
 #endif
 
-// Turns every line end of text into '\n' in place and records what each was.
-void splitInPlace(QString &text, QList<LineEnd> &ends) {
+// Turns every line end of text into '\n' in place and records what each was. With
+// stopAtReplacement, gives up at the first replacement character (how a decoder marks bytes it
+// could not read), leaving the text half done, and returns false.
+bool splitInPlace(QString &text, QList<LineEnd> &ends, bool stopAtReplacement = false) {
     char16_t *const begin = reinterpret_cast<char16_t *>(text.data());
     const char16_t *const end = begin + text.size();
     const char16_t *in = begin;
@@ -201,6 +203,8 @@ void splitInPlace(QString &text, QList<LineEnd> &ends) {
         }
 #endif
         if (!isLineEndChar(*in)) {
+            if (stopAtReplacement && *in == QChar::ReplacementCharacter)
+                return false;
             *out++ = *in++;
             continue;
         }
@@ -210,6 +214,7 @@ void splitInPlace(QString &text, QList<LineEnd> &ends) {
         *out++ = u'\n';
     }
     text.resize(out - begin);
+    return true;
 }
 
 #if defined(__SSE2__)
@@ -287,7 +292,19 @@ QString lineEndText(LineEnd end) {
 
 DecodedText decodeText(QByteArrayView bytes) {
     DecodedText result;
-    result.text = decodeCharacters(bytes, &result.encoding);
+    const bool bom = bytes.startsWith(utf8Bom);
+    const QByteArrayView body = bom ? bytes.sliced(utf8Bom.size()) : bytes;
+    result.encoding = bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
+    // Valid UTF-8 decodes without a replacement character; only a text that has one (which a
+    // valid file may hold too) needs the check.
+    result.text = QString::fromUtf8(body);
+    if (splitInPlace(result.text, result.lineEnds, true))
+        return result;
+    result.lineEnds.clear();
+    if (body.isValidUtf8())
+        result.text = QString::fromUtf8(body);
+    else
+        result.text = decodeInvalidUtf8(bytes, bom, &result.encoding);
     splitInPlace(result.text, result.lineEnds);
     return result;
 }

@@ -138,8 +138,8 @@ private Q_SLOTS:
         const double decoding = bestMicroseconds([&] { (void)platform::decodeText(bytes); });
         const platform::DecodedText decoded = platform::decodeText(bytes);
         const double encoding = bestMicroseconds([&] { (void)platform::encodeText(decoded); });
-        const double referenceEncoding =
-            bestMicroseconds([&] { (void)QString::fromUtf8(bytes).toUtf8(); }) - reference;
+        const QString chars = QString::fromUtf8(bytes);
+        const double referenceEncoding = bestMicroseconds([&] { (void)chars.toUtf8(); });
         qInfo("figure: %s: fromUtf8 %.2f ms, decodeText %.2f ms (%.2fx); toUtf8 %.2f ms, "
               "encodeText %.2f ms (%.2fx)",
               QTest::currentDataTag(), reference / 1000, decoding / 1000, decoding / reference,
