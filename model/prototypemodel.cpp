@@ -342,15 +342,15 @@ std::optional<double> readCoordTextDouble(const QString &text, const QLocale &lo
     return v;
 }
 
+QString unitTabCaption(int unit) {
+    // Units 9 and 10 are generated without their solid flag.
+    return unit >= 9 ? QStringLiteral("%1-NonSolid").arg(unit) : QString::number(unit);
+}
+
 std::optional<int> tabCaptionToUnit(const QString &caption) {
-    static const std::array<QString, unitCount> captions{
-        QStringLiteral("1"),          QStringLiteral("2"), QStringLiteral("3"),
-        QStringLiteral("4"),          QStringLiteral("5"), QStringLiteral("6"),
-        QStringLiteral("7"),          QStringLiteral("8"), QStringLiteral("9-NonSolid"),
-        QStringLiteral("10-NonSolid")};
-    for (std::size_t i = 0; i < captions.size(); ++i) {
-        if (caption == captions[i])
-            return int(i) + 1;
+    for (int u = 1; u <= unitCount; ++u) {
+        if (caption == unitTabCaption(u))
+            return u;
     }
     return std::nullopt;
 }

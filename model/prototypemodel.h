@@ -158,6 +158,8 @@ std::optional<float> readCoordText(const QString &text, const QLocale &locale = 
 // The same text read as a double-precision number, as the generator reads bBlz and bBrz.
 std::optional<double> readCoordTextDouble(const QString &text, const QLocale &locale = QLocale());
 
+// The caption of unit u's tab (1 .. 10): "1" .. "8", "9-NonSolid", "10-NonSolid".
+QString unitTabCaption(int unit);
 // The unit that a unit tab caption names ("1" .. "8", "9-NonSolid", "10-NonSolid"), compared
 // exactly; any other caption names no unit.
 std::optional<int> tabCaptionToUnit(const QString &caption);

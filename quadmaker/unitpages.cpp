@@ -9,6 +9,7 @@
 #include "quadmaker/tabcontrol.h"
 #include "sync/nudge.h"
 #include "sync/startstate.h"
+#include "sync/viewlabels.h"
 #include "sync/views.h"
 
 #include <QGroupBox>
@@ -70,8 +71,6 @@ constexpr std::array<CornerRow, 8> zRows{{
     {{5760, 1300}, 765, {6600, 1300}, 2040, {8775, 1290}},
 }};
 
-const std::array<const char *, 8> xCaptions{"LT-Front", "LB-Front", "RT-Front", "RB-Front",
-                                            "LT-Back",  "LB-Back",  "RT-Back",  "RB-Back"};
 // Z-tab captions in Z bar order, with their label numbers; near captions first in each side.
 const std::array<const char *, 8> zCaptions{"TBack Near",  "BBack Near", "TFront Near",
                                             "BFront Near", "TBack Far",  "BBack-Far",
@@ -80,8 +79,6 @@ constexpr std::array<int, 8> zLabelNumbers{9, 11, 16, 18, 10, 12, 17, 19};
 const QColor zNearColor(128, 255, 128);
 const QColor zFarColor(255, 0, 1);
 
-const std::array<const char *, units> unitCaptions{"1", "2", "3", "4",          "5",
-                                                   "6", "7", "8", "9-NonSolid", "10-NonSolid"};
 const std::array<const char *, units> innerNames{"SSTab3",  "SSTab2", "SSTab4", "SSTab5",
                                                  "SSTab6",  "SSTab7", "SSTab8", "SSTab9",
                                                  "SSTab10", "SSTab11"};
@@ -227,7 +224,7 @@ void Builder::createXTab(int unit, QWidget *page) {
     const int i = unit - 1;
     for (int k = 1; k <= 8; ++k) {
         const CornerRow &r = xRows[std::size_t(k - 1)];
-        QLabel *label = caption(page, labelName(k, i), QLatin1String(xCaptions[std::size_t(k - 1)]),
+        QLabel *label = caption(page, labelName(k, i), vertexsync::frontCornerCaption(k),
                                 r.caption.l, r.caption.t, r.captionWidth, 210);
         m_pages.cornerCaptions[std::size_t(k - 1)][std::size_t(i)] = label;
         const vertexsync::UnitColors &colors = vertexsync::unitColors(unit);
@@ -319,7 +316,7 @@ UnitPages createUnitPages(QWidget *parent) {
     pages.unitTabs = unitTabs;
 
     for (int u = 1; u <= units; ++u) {
-        QWidget *unitPage = unitTabs->addPage(QLatin1String(unitCaptions[std::size_t(u - 1)]));
+        QWidget *unitPage = unitTabs->addPage(model::unitTabCaption(u));
         auto *inner = new TabControl(TabControl::Edge::top, 295, unitPage);
         inner->setObjectName(QLatin1String(innerNames[std::size_t(u - 1)]));
         inner->setPageColor(lightGrey);

@@ -18,14 +18,17 @@ bool isLeftCaption(int index) {
 
 } // namespace
 
+QString frontCornerCaption(int k) {
+    return QString::fromLatin1(frontTexts.at(std::size_t(k - 1)));
+}
+
 ViewCaptions labelFrontView() {
     ViewCaptions captions;
     for (int u = 1; u <= model::unitCount; ++u) {
         const UnitColors &c = unitColors(u);
         for (int i = 0; i < model::barCount; ++i) {
-            captions[std::size_t(u - 1)][std::size_t(i)] = {
-                QString::fromLatin1(frontTexts[std::size_t(i)]),
-                i < 4 ? c.captionFront : c.captionBack};
+            captions[std::size_t(u - 1)][std::size_t(i)] = {frontCornerCaption(i + 1),
+                                                            i < 4 ? c.captionFront : c.captionBack};
         }
     }
     return captions;

@@ -24,6 +24,10 @@ struct CaptionLook {
 using UnitCaptions = std::array<CaptionLook, model::barCount>;
 using ViewCaptions = std::array<UnitCaptions, model::unitCount>;
 
+// The front-view caption of corner bar k (1 .. 8, fTl .. bBr): "LT-Front" .. "RB-Back"; the X tab
+// shows the same captions.
+QString frontCornerCaption(int k);
+
 // "LT-Front" .. "RB-Back" on the unit's caption colours.
 ViewCaptions labelFrontView();
 // "RT-Near" .. "LB-Far" on the near and far colours.
