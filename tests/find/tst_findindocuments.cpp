@@ -43,9 +43,9 @@ private Q_SLOTS:
         QTest::keyClick(doc->Text1, Qt::Key_F3);
         frmFind *dialog = find::findDialog();
         QVERIFY(dialog);
-        QVERIFY(!dialog->cmdFind()->isEnabled());
-        QTest::keyClicks(dialog->Text1(), QStringLiteral("ZEMBRICK"));
-        QTest::mouseClick(dialog->cmdFind(), Qt::LeftButton);
+        QVERIFY(!findtest::findButton(dialog)->isEnabled());
+        QTest::keyClicks(dialog->findWhatBox(), QStringLiteral("ZEMBRICK"));
+        QTest::mouseClick(findtest::findButton(dialog), Qt::LeftButton);
         QCOMPARE(doc->Text1->selStart(), 28);
         QCOMPARE(doc->Text1->selText(), QStringLiteral("zembrick"));
 
@@ -62,7 +62,7 @@ private Q_SLOTS:
         // The menu entry does what the Find command does: the selection fills the box.
         doc->Text1->setSelection(3, 6);
         doc->mnuFind->trigger();
-        QCOMPARE(dialog->Text1()->text(), QStringLiteral("Screen"));
+        QCOMPARE(dialog->findWhatBox()->text(), QStringLiteral("Screen"));
         mdi.mnuFExit_Click();
     }
 
@@ -80,9 +80,9 @@ private Q_SLOTS:
                                            "  vertex 1 1 0\r\nprotoend\r\n"));
         doc->mnuFind->trigger();
         frmFind *dialog = find::findDialog();
-        QTest::keyClicks(dialog->Text1(), QStringLiteral("Vertex"));
-        QTest::mouseClick(dialog->cmdFind(), Qt::LeftButton);
-        QTest::mouseClick(dialog->cmdFind(), Qt::LeftButton);
+        QTest::keyClicks(dialog->findWhatBox(), QStringLiteral("Vertex"));
+        QTest::mouseClick(findtest::findButton(dialog), Qt::LeftButton);
+        QTest::mouseClick(findtest::findButton(dialog), Qt::LeftButton);
         QCOMPARE(doc->Text1->selStart(), 72);
 
         // Offscreen windows have no frames; draw the dialog where it stands on the screen.

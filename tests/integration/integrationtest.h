@@ -1,6 +1,7 @@
 #pragma once
 
 #include "options/controls.h"
+#include "platform/formbuilder.h"
 #include "options/dialogs.h"
 #include "options/facedialog.h"
 #include "options/frmgenopts.h"
@@ -80,7 +81,7 @@ inline FaceDialog *openFaceDialog(const frmMDI &mdi, int unit) {
     if (!choose(mdi, QStringLiteral("mnuoptions")) || !frmGenOpts::existing())
         return nullptr;
     optionsprobe::click(frmGenOpts::existing(),
-                        options::indexedName(QStringLiteral("FaceSet"), unit - 1));
+                        platform::indexedName("FaceSet", unit - 1));
     FaceDialog *dialog = options::existingFaceDialog(unit);
     return dialog && dialog->isVisible() ? dialog : nullptr;
 }
