@@ -1,8 +1,8 @@
 #include "options/backcolor.h"
 
 #include <QApplication>
-#include <QWidget>
 #include <QPalette>
+#include <QWidget>
 
 namespace options {
 

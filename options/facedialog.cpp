@@ -34,8 +34,8 @@ void FaceDialog::createFaceControls(int f, QWidget *parent, const QString &color
     using platform::indexedName;
     const settings::FaceOpts start = startFace(f);
     m_faceBoxes[f] = options::makeCheckBox(parent, indexedName(QStringLiteral("Check1"), f),
-                                      settings::faceCaption(f), face.left, face.top, face.width,
-                                      face.height);
+                                           settings::faceCaption(f), face.left, face.top,
+                                           face.width, face.height);
     auto check = [&](Boxes &boxes, const QString &name, const QString &caption, Place p) {
         boxes[f] = options::makeCheckBox(parent, indexedName(name, f), caption, p.left, p.top,
                                          p.width, p.height);
@@ -58,13 +58,15 @@ void FaceDialog::createFaceControls(int f, QWidget *parent, const QString &color
 
 void FaceDialog::createButtons(QWidget *parent, int top, const std::array<int, 3> &lefts,
                                const std::array<int, 3> &widths) {
-    m_pickColorButton = options::makeButton(parent, QStringLiteral("Command2"), QStringLiteral("Pick Color"),
-                                   lefts[0], top, widths[0], 330);
-    m_pickTextureButton = options::makeButton(parent, QStringLiteral("Command3"),
-                                   QStringLiteral("Pick Texture"), lefts[1], top, widths[1], 330);
+    m_pickColorButton =
+        options::makeButton(parent, QStringLiteral("Command2"), QStringLiteral("Pick Color"),
+                            lefts[0], top, widths[0], 330);
+    m_pickTextureButton =
+        options::makeButton(parent, QStringLiteral("Command3"), QStringLiteral("Pick Texture"),
+                            lefts[1], top, widths[1], 330);
     m_closeButton = options::makeButton(parent, QStringLiteral("Command1"),
-                                   QStringLiteral("Close Unit%1 Options").arg(m_unit), lefts[2],
-                                   top, widths[2], 330);
+                                        QStringLiteral("Close Unit%1 Options").arg(m_unit),
+                                        lefts[2], top, widths[2], 330);
 }
 
 void FaceDialog::connectRules() {

@@ -53,11 +53,11 @@ protected:
     // Connects the rules once every control holds its start value: creation runs no reaction.
     void connectRules();
 
-    Boxes m_faceBoxes{};        // Check1: face in use
-    Boxes m_colorBoxes{};       // Check2: own color
-    Boxes m_textureBoxes{};     // Check3: texture
-    TextBoxes m_colorTexts{};   // NewColor
-    TextBoxes m_textureTexts{}; // NewTexture
+    Boxes m_faceBoxes{};                        // Check1: face in use
+    Boxes m_colorBoxes{};                       // Check2: own color
+    Boxes m_textureBoxes{};                     // Check3: texture
+    TextBoxes m_colorTexts{};                   // NewColor
+    TextBoxes m_textureTexts{};                 // NewTexture
     QPushButton *m_closeButton = nullptr;       // Command1
     QPushButton *m_pickColorButton = nullptr;   // Command2
     QPushButton *m_pickTextureButton = nullptr; // Command3

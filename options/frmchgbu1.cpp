@@ -66,17 +66,17 @@ frmChgBU1::frmChgBU1()
                            {645, 360 + dy, 1455, 210}, {2340, 795 + dy, 3500, 285},
                            {2340, 270 + dy, 1905, 285});
         options::makeLabel(frame, indexedName(QStringLiteral("Label2"), 2 * f),
-                                           QStringLiteral("U x"), 4320, 300 + dy, 375, 180);
-        m_uScales[f] = options::makeTextBox(frame, indexedName(QStringLiteral("UVal"), f), start.UVal,
-                                       4650, 255 + dy, 500, 285);
+                           QStringLiteral("U x"), 4320, 300 + dy, 375, 180);
+        m_uScales[f] = options::makeTextBox(frame, indexedName(QStringLiteral("UVal"), f),
+                                            start.UVal, 4650, 255 + dy, 500, 285);
         options::makeLabel(frame, indexedName(QStringLiteral("Label2"), 2 * f + 1),
-                               QStringLiteral("V x"), 5205, 300 + dy, 375, 180);
-        m_vScales[f] = options::makeTextBox(frame, indexedName(QStringLiteral("VVal"), f), start.VVal,
-                                       5520, 255 + dy, 500, 285);
+                           QStringLiteral("V x"), 5205, 300 + dy, 375, 180);
+        m_vScales[f] = options::makeTextBox(frame, indexedName(QStringLiteral("VVal"), f),
+                                            start.VVal, 5520, 255 + dy, 500, 285);
         platform::setBackColor(m_uScales[f], options::systemWindow());
         platform::setBackColor(m_vScales[f], options::systemWindow());
         options::makeLabel(frame, indexedName(QStringLiteral("Label1"), f),
-                                       QStringLiteral("Rotate Texture"), 930, 600 + dy, 1350, 165);
+                           QStringLiteral("Rotate Texture"), 930, 600 + dy, 1350, 165);
 
         // Each face's four options are a group of their own.
         auto *group = new QButtonGroup(frame);

@@ -57,8 +57,9 @@ frmGenOpts::frmGenOpts() {
 
 void frmGenOpts::createModeFrame(const settings::GenOpts &start) {
     QFrame *frame = platform::makeFrame(this, QStringLiteral("FrameMode"), 120, 45, 6105, 840);
-    m_scriptMode = options::makeOptionButton(frame, QStringLiteral("Option1"),
-                                        QStringLiteral("Generate RWX Script"), 495, 315, 2400, 255);
+    m_scriptMode =
+        options::makeOptionButton(frame, QStringLiteral("Option1"),
+                                  QStringLiteral("Generate RWX Script"), 495, 315, 2400, 255);
     m_prototypesMode =
         options::makeOptionButton(frame, QStringLiteral("Option2"),
                                   QStringLiteral("Generate Prototypes only"), 3030, 285, 2940, 255);
@@ -74,12 +75,14 @@ void frmGenOpts::createBaseFrame(const settings::GenOpts &start) {
         textBox = options::makeTextBox(frame, text, value, 2460, textTop, 3540, 285);
     };
     row(QStringLiteral("BaseColorO"), QStringLiteral("Outer Base Color"), 195,
-        QStringLiteral("BaseColorText1"), start.BaseColorText1, 165, m_outerColorBox, m_outerColorText);
+        QStringLiteral("BaseColorText1"), start.BaseColorText1, 165, m_outerColorBox,
+        m_outerColorText);
     row(QStringLiteral("BaseTextureO"), QStringLiteral("Outer Base Texture"), 480,
         QStringLiteral("BaseTextureText1"), start.BaseTextureText1, 450, m_outerTextureBox,
         m_outerTextureText);
     row(QStringLiteral("BaseColorI"), QStringLiteral("Inner Base Color"), 765,
-        QStringLiteral("BaseColorText2"), start.BaseColorText2, 735, m_innerColorBox, m_innerColorText);
+        QStringLiteral("BaseColorText2"), start.BaseColorText2, 735, m_innerColorBox,
+        m_innerColorText);
     row(QStringLiteral("BaseTextureI"), QStringLiteral("Inner Base Texture"), 1035,
         QStringLiteral("BaseTextureText2"), start.BaseTextureText2, 1020, m_innerTextureBox,
         m_innerTextureText);
@@ -98,10 +101,12 @@ void frmGenOpts::createBaseFrame(const settings::GenOpts &start) {
     m_innerTextureText->setEnabled(false);
 
     // Connected after the start values are in: creating the dialog runs no reaction.
-    connect(m_outerColorBox, &platform::CheckBox::clickReaction, this, &frmGenOpts::outerColorClicked);
+    connect(m_outerColorBox, &platform::CheckBox::clickReaction, this,
+            &frmGenOpts::outerColorClicked);
     connect(m_outerTextureBox, &platform::CheckBox::clickReaction, this,
             &frmGenOpts::outerTextureClicked);
-    connect(m_innerColorBox, &platform::CheckBox::clickReaction, this, &frmGenOpts::innerColorClicked);
+    connect(m_innerColorBox, &platform::CheckBox::clickReaction, this,
+            &frmGenOpts::innerColorClicked);
     connect(m_innerTextureBox, &platform::CheckBox::clickReaction, this,
             &frmGenOpts::innerTextureClicked);
 }
@@ -115,20 +120,24 @@ void frmGenOpts::createUnitsFrame(const settings::GenOpts &start) {
         m_useBoxes[i] =
             options::makeCheckBox(frame, platform::indexedName(QStringLiteral("UseQuad"), i),
                                   QStringLiteral("Object %1").arg(i + 1), 165, top + 22, 1170, 240);
-        m_nameBoxes[i] = options::makeTextBox(frame, platform::indexedName(QStringLiteral("BUName"), i),
-                                         unit.BUName, 1590, top, 2775, 285);
-        m_defineFacesButtons[i] = options::makeButton(frame, platform::indexedName(QStringLiteral("FaceSet"), i),
-                                         QStringLiteral("Define Faces"), 4605, top, 1365, 285);
+        m_nameBoxes[i] =
+            options::makeTextBox(frame, platform::indexedName(QStringLiteral("BUName"), i),
+                                 unit.BUName, 1590, top, 2775, 285);
+        m_defineFacesButtons[i] =
+            options::makeButton(frame, platform::indexedName(QStringLiteral("FaceSet"), i),
+                                QStringLiteral("Define Faces"), 4605, top, 1365, 285);
 
         m_useBoxes[i]->setValue(unit.UseQuad);
         m_useBoxes[i]->setEnabled(first);
         m_nameBoxes[i]->setEnabled(first);
-        platform::setBackColor(m_nameBoxes[i], first ? options::systemWindow() : options::lightGrey());
+        platform::setBackColor(m_nameBoxes[i],
+                               first ? options::systemWindow() : options::lightGrey());
         m_defineFacesButtons[i]->setEnabled(first);
 
         connect(m_useBoxes[i], &platform::CheckBox::clickReaction, this,
                 [this] { followUseBoxes(); });
-        connect(m_defineFacesButtons[i], &QPushButton::clicked, this, [i] { options::showFaceDialog(i + 1); });
+        connect(m_defineFacesButtons[i], &QPushButton::clicked, this,
+                [i] { options::showFaceDialog(i + 1); });
     }
 }
 

@@ -68,7 +68,7 @@ private:
     QLineEdit *m_innerTextureText = nullptr;         // BaseTextureText2
 
     // Index i stands for building unit i + 1.
-    std::array<platform::CheckBox *, unitCount> m_useBoxes{};   // UseQuad
-    std::array<QLineEdit *, unitCount> m_nameBoxes{};           // BUName
+    std::array<platform::CheckBox *, unitCount> m_useBoxes{};    // UseQuad
+    std::array<QLineEdit *, unitCount> m_nameBoxes{};            // BUName
     std::array<QPushButton *, unitCount> m_defineFacesButtons{}; // FaceSet
 };

@@ -12,13 +12,13 @@
 #include "platform/textbox.h"
 #include "quadmaker/commandbutton.h"
 #include "quadmaker/formparts.h"
-#include "quadmaker/tabcontrol.h"
-#include "tools/tools.h"
 #include "quadmaker/linepictures.h"
+#include "quadmaker/tabcontrol.h"
 #include "sync/nudge.h"
 #include "sync/startstate.h"
 #include "sync/vertexsync.h"
 #include "sync/viewlabels.h"
+#include "tools/tools.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -30,9 +30,9 @@
 #include <QPainter>
 
 using platform::placeTwips;
+using platform::setBackColor;
 using quadmaker::darkGrey;
 using quadmaker::lightGrey;
-using platform::setBackColor;
 using quadmaker::units;
 
 namespace {

@@ -158,8 +158,7 @@ platform::ScrollBar *cornerBar(QWidget *parent, model::Axis axis, int k, int uni
     static const std::array<const char *, 3> names{"HScroll%1", "VScroll%1", "ZScroll%1"};
     auto *bar =
         new platform::ScrollBar(axis == model::Axis::y ? Qt::Vertical : Qt::Horizontal, parent);
-    bar->setObjectName(
-        indexedName(QString::fromLatin1(names[std::size_t(axis)]).arg(k), unit - 1));
+    bar->setObjectName(indexedName(QString::fromLatin1(names[std::size_t(axis)]).arg(k), unit - 1));
     const model::BarRange range = model::barRange(model::barKind(axis, k));
     bar->setBarRange(range.min, range.max);
     bar->setSmallChange(range.smallChange);
@@ -296,15 +295,15 @@ void Builder::createTranslateTab(int unit, QWidget *page) {
         const ArrowLine &a = f.arrow;
         arrow(frame, indexedName(a.name, arrowIndex), a.x1, a.y1, a.x2, a.y2);
         for (const ArrowCaption &c : f.captions) {
-            caption(frame, indexedName(c.name, arrowIndex), QLatin1String(c.text), c.place.l, c.place.t,
-                    c.place.w, c.place.h)
+            caption(frame, indexedName(c.name, arrowIndex), QLatin1String(c.text), c.place.l,
+                    c.place.t, c.place.w, c.place.h)
                 ->setFont(bold);
         }
         for (const NudgePlace &n : f.nudges) {
             const std::size_t op = nudgeIndex(n.button);
             CommandButton *b =
-                button(frame, indexedName(n.button, i), vertexsync::nudgeOperations()[op].caption, n.l,
-                       n.t, n.w, 330);
+                button(frame, indexedName(n.button, i), vertexsync::nudgeOperations()[op].caption,
+                       n.l, n.t, n.w, 330);
             b->setFont(bold);
             m_pages.nudgeButtons[op][std::size_t(i)] = b;
         }

@@ -1,9 +1,9 @@
 #include "tools/aboutbox.h"
 
+#include "platform/formbuilder.h"
 #include "platform/geometry.h"
 #include "tools/appicon.h"
 #include "tools/tools.h"
-#include "platform/formbuilder.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -91,7 +91,8 @@ AboutBox::AboutBox(const AboutTexts &texts, QWidget *parent)
 
     platform::setBackColor(this, QColor(224, 224, 224));
 
-    addLabel(this, QStringLiteral("Label1"), texts.title, designFont({.points = 13.5, .bold = true}), texts.label1);
+    addLabel(this, QStringLiteral("Label1"), texts.title,
+             designFont({.points = 13.5, .bold = true}), texts.label1);
     QLabel *label2 = addLabel(this, QStringLiteral("Label2"), texts.description,
                               designFont({.bold = true}), texts.label2);
     label2->setWordWrap(true);

@@ -1,17 +1,16 @@
 #include "tools/frmcolorbars.h"
 
+#include "platform/formbuilder.h"
 #include "platform/scrollbar.h"
 #include "tools/fractionbox.h"
 #include "tools/stepbutton.h"
 #include "tools/tools.h"
-#include "platform/formbuilder.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-
 
 namespace tools {
 
@@ -37,7 +36,8 @@ frmColorBars::frmColorBars(QWidget *parent)
 
     QFrame *frame1 = platform::makeFrame(client, QStringLiteral("Frame1"), 60, 45, 6825, 4620);
 
-    m_swatch = platform::placed(new QLabel(frame1), QStringLiteral("txtColor"), 120, 225, 3930, 3315);
+    m_swatch =
+        platform::placed(new QLabel(frame1), QStringLiteral("txtColor"), 120, 225, 3930, 3315);
     m_swatch->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_swatch->setAutoFillBackground(true);
 
@@ -51,7 +51,8 @@ frmColorBars::frmColorBars(QWidget *parent)
         {4425, 3585, 255, 255}, {4905, 3585, 240, 255}, {5385, 3585, 255, 210}};
     const QColor labelColors[3] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
     for (int i = 0; i < 3; ++i) {
-        auto *bar = platform::placed(new platform::ScrollBar(Qt::Vertical, frame2), QString::fromLatin1(barNames[i]), barLefts[i], 195, 375, 3135);
+        auto *bar = platform::placed(new platform::ScrollBar(Qt::Vertical, frame2),
+                                     QString::fromLatin1(barNames[i]), barLefts[i], 195, 375, 3135);
         // The top end is full intensity: pushing the thumb up brightens the channel.
         bar->setBarRange(color::barTop, 0);
         bar->setSmallChange(50);
@@ -82,13 +83,16 @@ frmColorBars::frmColorBars(QWidget *parent)
                                {"Command4", "-10", 6075, 2700, color::Step::Minus10}};
     StepButton *stepButtons[4] = {};
     for (int i = 0; i < 4; ++i) {
-        auto *button = platform::placed(new StepButton(QString::fromLatin1(steps[i].caption), frame1), QString::fromLatin1(steps[i].name), steps[i].left, steps[i].top, 480, 300);
+        auto *button = platform::placed(
+            new StepButton(QString::fromLatin1(steps[i].caption), frame1),
+            QString::fromLatin1(steps[i].name), steps[i].left, steps[i].top, 480, 300);
         const color::Step step = steps[i].step;
         connect(button, &StepButton::mouseDown, this, [this, step] { stepPress(step); });
         stepButtons[i] = button;
     }
 
-    auto *label1 = platform::placed(new QLabel(QStringLiteral("RGB COLOR %"), frame1), QStringLiteral("Label1"), 270, 3780, 1200, 255);
+    auto *label1 = platform::placed(new QLabel(QStringLiteral("RGB COLOR %"), frame1),
+                                    QStringLiteral("Label1"), 270, 3780, 1200, 255);
     label1->setFont(platform::designFont());
 
     const int fractionLefts[3] = {1515, 2355, 3195};
@@ -106,10 +110,12 @@ frmColorBars::frmColorBars(QWidget *parent)
     m_line = platform::placed(new QLineEdit(frame1), QStringLiteral("Text4"), 330, 4155, 3330, 315);
     setBackColor(m_line, QColor(192, 255, 255));
 
-    auto *copy = platform::placed(new QPushButton(QStringLiteral("Copy to Clipboard"), frame1), QStringLiteral("Command5"), 3990, 4170, 1800, 300);
+    auto *copy = platform::placed(new QPushButton(QStringLiteral("Copy to Clipboard"), frame1),
+                                  QStringLiteral("Command5"), 3990, 4170, 1800, 300);
     connect(copy, &QPushButton::clicked, this, &frmColorBars::copyToClipboard);
 
-    auto *closeButton = platform::placed(new QPushButton(QStringLiteral("&Close"), frame1), QStringLiteral("cmdClose"), 6000, 4170, 645, 300);
+    auto *closeButton = platform::placed(new QPushButton(QStringLiteral("&Close"), frame1),
+                                         QStringLiteral("cmdClose"), 6000, 4170, 645, 300);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     // Bars first, then the steps, then the texts and the buttons below them.

@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-
 namespace tools {
 
 frmtexture::frmtexture(QWidget *parent)
@@ -31,11 +30,13 @@ frmtexture::frmtexture(QWidget *parent)
     m_preview = platform::placed(new QLabel(frame1), QStringLiteral("Open"), 75, 180, 3225, 3060);
     m_preview->setFrameStyle(QFrame::Box | QFrame::Plain);
 
-    m_drive = platform::placed(new DriveList(frame1), QStringLiteral("Drive1"), 3360, 180, 3450, 315);
+    m_drive =
+        platform::placed(new DriveList(frame1), QStringLiteral("Drive1"), 3360, 180, 3450, 315);
 
     m_dir = platform::placed(new DirList(frame1), QStringLiteral("Dir1"), 3360, 540, 3450, 1605);
 
-    m_files = platform::placed(new FileList(frame1), QStringLiteral("File1"), 3360, 2190, 3450, 1035);
+    m_files =
+        platform::placed(new FileList(frame1), QStringLiteral("File1"), 3360, 2190, 3450, 1035);
 
     m_name = platform::placed(new QLabel(frame1), QStringLiteral("Label2"), 495, 3510, 1860, 300);
     m_name->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -43,11 +44,14 @@ frmtexture::frmtexture(QWidget *parent)
     m_name->setTextFormat(Qt::PlainText);
     m_name->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto *copy = platform::placed(new QPushButton(QStringLiteral("C&opy to Clipboard"), frame1), QStringLiteral("Command1"), 2925, 3510, 2175, 300);
+    auto *copy = platform::placed(new QPushButton(QStringLiteral("C&opy to Clipboard"), frame1),
+                                  QStringLiteral("Command1"), 2925, 3510, 2175, 300);
 
-    auto *closeButton = platform::placed(new QPushButton(QStringLiteral("Close"), frame1), QStringLiteral("Command2"), 5595, 3510, 915, 300);
+    auto *closeButton = platform::placed(new QPushButton(QStringLiteral("Close"), frame1),
+                                         QStringLiteral("Command2"), 5595, 3510, 915, 300);
 
-    m_fullPath = platform::placed(new QLabel(QStringLiteral("Label1"), frame1), QStringLiteral("Label1"), 915, 1560, 1260, 210);
+    m_fullPath = platform::placed(new QLabel(QStringLiteral("Label1"), frame1),
+                                  QStringLiteral("Label1"), 915, 1560, 1260, 210);
     m_fullPath->hide();
 
     setTabOrder(closeButton, copy);

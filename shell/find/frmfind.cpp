@@ -51,8 +51,8 @@ frmFind::frmFind(QWidget *parent)
                 [i] { find::searchState().searchDirection = i; });
     }
 
-    m_findButton = placed(new QPushButton(QStringLiteral("&Find"), this),
-                          QStringLiteral("cmdFind"), 3720, 120, 1092, 372);
+    m_findButton = placed(new QPushButton(QStringLiteral("&Find"), this), QStringLiteral("cmdFind"),
+                          3720, 120, 1092, 372);
     m_findButton->setDefault(true);
 
     m_cancelButton = placed(new QPushButton(QStringLiteral("Cancel"), this),

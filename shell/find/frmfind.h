@@ -38,10 +38,10 @@ private:
     // Stores the text and the case choice, then closes.
     void cancel();
 
-    QLineEdit *m_findWhat = nullptr;                      // Text1
-    platform::CheckBox *m_matchCase = nullptr;            // chkCase
+    QLineEdit *m_findWhat = nullptr;                       // Text1
+    platform::CheckBox *m_matchCase = nullptr;             // chkCase
     std::array<platform::OptionButton *, 2> m_direction{}; // optDirection: Up, Down
-    QPushButton *m_findButton = nullptr;                  // cmdFind
-    QPushButton *m_cancelButton = nullptr;                // cmdcancel
+    QPushButton *m_findButton = nullptr;                   // cmdFind
+    QPushButton *m_cancelButton = nullptr;                 // cmdcancel
     QPointer<QMdiArea> m_area;
 };

@@ -218,7 +218,8 @@ private Q_SLOTS:
                 dialog->close();
                 findtest::flushDeletes();
             } else if (verb == "up" || verb == "down") {
-                QTest::mouseClick(findtest::directionOption(dialog, verb == "up" ? 0 : 1), Qt::LeftButton);
+                QTest::mouseClick(findtest::directionOption(dialog, verb == "up" ? 0 : 1),
+                                  Qt::LeftButton);
             } else if (verb == "case") {
                 QTest::mouseClick(dialog->matchCaseBox(), Qt::LeftButton);
             } else if (verb == "expect") {

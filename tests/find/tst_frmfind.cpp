@@ -141,9 +141,12 @@ private Q_SLOTS:
                 chain.append(w);
             w = w->nextInFocusChain();
         } while (w != dialog->findWhatBox());
-        const QList<QWidget *> expected{dialog->findWhatBox(),         dialog->matchCaseBox(),
-                                        findtest::directionOption(dialog, 0), findtest::directionOption(dialog, 1),
-                                        findtest::findButton(dialog),       findtest::cancelButton(dialog)};
+        const QList<QWidget *> expected{dialog->findWhatBox(),
+                                        dialog->matchCaseBox(),
+                                        findtest::directionOption(dialog, 0),
+                                        findtest::directionOption(dialog, 1),
+                                        findtest::findButton(dialog),
+                                        findtest::cancelButton(dialog)};
         QCOMPARE(chain, expected);
 
         // A second Find command brings the same dialog forward instead of opening another.

@@ -55,7 +55,8 @@ private Q_SLOTS:
         QVERIFY(!script.isEmpty());
         QCOMPARE(session.answers.unexpected, 0);
 
-        platform::CheckBox *box = optionsprobe::box(frmGenOpts::instance(), "UseQuad", std::size_t(unit - 1));
+        platform::CheckBox *box =
+            optionsprobe::box(frmGenOpts::instance(), "UseQuad", std::size_t(unit - 1));
         QCOMPARE(box->value(), switchedOn ? 1 : 0);
         QCOMPARE(box->isEnabled(), switchedOn);
         QStringList instances{QStringLiteral("   ProtoInstance Buildingunit1")};

@@ -3,9 +3,9 @@
 #include "platform/fonts.h"
 #include "platform/scrollbar.h"
 #include "platform/textbox.h"
+#include "support/testsupport.h"
 #include "tools/dirlist.h"
 #include "tools/filelist.h"
-#include "support/testsupport.h"
 
 #include <QImage>
 #include <QLabel>
@@ -258,8 +258,8 @@ private Q_SLOTS:
         QVERIFY(picker);
         const QString file = QStringLiteral("BRICK.BMP");
         chooseTexture(picker, file);
-        QVERIFY(
-            session.copyAndPaste(picker, QStringLiteral("Command1"), file, optionsprobe::textBox(opts, "BaseTextureText1")));
+        QVERIFY(session.copyAndPaste(picker, QStringLiteral("Command1"), file,
+                                     optionsprobe::textBox(opts, "BaseTextureText1")));
 
         const QString script = session.generate();
         QVERIFY(!script.isEmpty());

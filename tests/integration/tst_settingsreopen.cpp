@@ -95,7 +95,8 @@ private Q_SLOTS:
         frmGenOpts *opts = frmGenOpts::existing();
         integration::typeInto(optionsprobe::textBox(opts, "BUName", 0), QStringLiteral("Base"));
         optionsprobe::click(faces, QStringLiteral("Check3(1)"));
-        integration::typeInto(optionsprobe::textBox(faces, "NewTexture", 1), QStringLiteral("brick.bmp"));
+        integration::typeInto(optionsprobe::textBox(faces, "NewTexture", 1),
+                              QStringLiteral("brick.bmp"));
 
         const QString script = reopenAndGenerate(session, false);
         QVERIFY(!script.isEmpty());
@@ -110,7 +111,8 @@ private Q_SLOTS:
         QCOMPARE(script, defaultPrototypeScript());
         // "Define Faces" shows the same dialog, as it was left.
         QCOMPARE(integration::openFaceDialog(session.mdi, 1), faces);
-        QCOMPARE(optionsprobe::textBox(faces, "NewTexture", 1)->text(), QStringLiteral("brick.bmp"));
+        QCOMPARE(optionsprobe::textBox(faces, "NewTexture", 1)->text(),
+                 QStringLiteral("brick.bmp"));
     }
 };
 

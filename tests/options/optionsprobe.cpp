@@ -52,10 +52,11 @@ QList<platform::OptionButton *> rotationGroup(const QWidget *unit1, int f) {
 }
 
 QString faceState(const FaceDialog *dialog, int f) {
-    QString s = QStringList{boxCode(box(dialog, "Check1", f)), boxCode(box(dialog, "Check2", f)),
-                            boxCode(box(dialog, "Check3", f)), textCode(textBox(dialog, "NewColor", f)),
-                            textCode(textBox(dialog, "NewTexture", f))}
-                    .join(u' ');
+    QString s =
+        QStringList{boxCode(box(dialog, "Check1", f)), boxCode(box(dialog, "Check2", f)),
+                    boxCode(box(dialog, "Check3", f)), textCode(textBox(dialog, "NewColor", f)),
+                    textCode(textBox(dialog, "NewTexture", f))}
+            .join(u' ');
     if (qobject_cast<const frmChgBU1 *>(dialog)) {
         const QList<platform::OptionButton *> group = rotationGroup(dialog, f);
         int enabled = 0;

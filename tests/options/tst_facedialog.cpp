@@ -98,7 +98,8 @@ private Q_SLOTS:
         QApplication::clipboard()->setText(u"Color 0.500000 0.250000 1.000000"_qs);
         optionsprobe::textBox(d, "NewColor", 3)->setFocus();
         QTest::keyClick(optionsprobe::textBox(d, "NewColor", 3), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(optionsprobe::textBox(d, "NewColor", 3)->text(), u"Color 0.500000 0.250000 1.000000"_qs);
+        QCOMPARE(optionsprobe::textBox(d, "NewColor", 3)->text(),
+                 u"Color 0.500000 0.250000 1.000000"_qs);
 
         optionsprobe::box(d, "Check3", 3)->click();
         QVERIFY(!optionsprobe::acceptsTyping(optionsprobe::textBox(d, "NewColor", 3)));
@@ -109,7 +110,8 @@ private Q_SLOTS:
         optionsprobe::box(d, "Check1", 3)->click();
         optionsprobe::box(d, "Check1", 3)->click();
         optionsprobe::box(d, "Check2", 3)->click();
-        QCOMPARE(optionsprobe::textBox(d, "NewColor", 3)->text(), u"Color 0.500000 0.250000 1.000000"_qs);
+        QCOMPARE(optionsprobe::textBox(d, "NewColor", 3)->text(),
+                 u"Color 0.500000 0.250000 1.000000"_qs);
         QVERIFY(optionsprobe::acceptsTyping(optionsprobe::textBox(d, "NewColor", 3)));
         QCOMPARE(optionsprobe::textBox(d, "NewTexture", 3)->text(), u"brick.bmp"_qs);
         QCOMPARE(d->face(3).NewColor, u"Color 0.500000 0.250000 1.000000"_qs);
@@ -201,7 +203,8 @@ private Q_SLOTS:
         QCOMPARE(d->windowTitle(),
                  QString(27, u' ') +
                      QStringLiteral("Change Building Unit%1 Face Options").arg(unit));
-        QCOMPARE(optionsprobe::button(d, "Command1")->text(), QStringLiteral("Close Unit%1 Options").arg(unit));
+        QCOMPARE(optionsprobe::button(d, "Command1")->text(),
+                 QStringLiteral("Close Unit%1 Options").arg(unit));
         QCOMPARE(optionsprobe::button(d, "Command2")->text(), u"Pick Color"_qs);
         QCOMPARE(optionsprobe::button(d, "Command3")->text(), u"Pick Texture"_qs);
         const QStringList captions{u"Face1 (Front)"_qs, u"Face2 (Back)"_qs, u"Face3 (Left)"_qs,

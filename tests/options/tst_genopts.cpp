@@ -23,7 +23,8 @@ private:
     static QStringList rows(const frmGenOpts *d) {
         QStringList r;
         for (int i = 0; i < frmGenOpts::unitCount; ++i)
-            r << boxCode(optionsprobe::box(d, "UseQuad", i)) + u' ' + textCode(optionsprobe::textBox(d, "BUName", i)) + u' ' +
+            r << boxCode(optionsprobe::box(d, "UseQuad", i)) + u' ' +
+                     textCode(optionsprobe::textBox(d, "BUName", i)) + u' ' +
                      (optionsprobe::button(d, "FaceSet", i)->isEnabled() ? u'+' : u'-');
         return r;
     }
@@ -64,14 +65,19 @@ private Q_SLOTS:
         QCOMPARE(basePairs(d), u"1+ 0+ W+ G- | 1+ 0+ S+ G-"_qs);
         QVERIFY(optionsprobe::option(d, "Option1")->isChecked());
         QVERIFY(!optionsprobe::option(d, "Option2")->isChecked());
-        QVERIFY(optionsprobe::option(d, "Option1")->isEnabled() && optionsprobe::option(d, "Option2")->isEnabled());
-        QCOMPARE(optionsprobe::textBox(d, "BaseColorText1")->text(), u"Color 1.0000 1.0000 0.0000"_qs);
+        QVERIFY(optionsprobe::option(d, "Option1")->isEnabled() &&
+                optionsprobe::option(d, "Option2")->isEnabled());
+        QCOMPARE(optionsprobe::textBox(d, "BaseColorText1")->text(),
+                 u"Color 1.0000 1.0000 0.0000"_qs);
         QCOMPARE(optionsprobe::textBox(d, "BaseTextureText1")->text(), u"stone3"_qs);
-        QCOMPARE(optionsprobe::textBox(d, "BaseColorText2")->text(), u"Color 1.0000 1.0000 0.0000"_qs);
+        QCOMPARE(optionsprobe::textBox(d, "BaseColorText2")->text(),
+                 u"Color 1.0000 1.0000 0.0000"_qs);
         QCOMPARE(optionsprobe::textBox(d, "BaseTextureText2")->text(), QString());
         for (int i = 0; i < frmGenOpts::unitCount; ++i) {
-            QCOMPARE(optionsprobe::box(d, "UseQuad", i)->text(), QStringLiteral("Object %1").arg(i + 1));
-            QCOMPARE(optionsprobe::textBox(d, "BUName", i)->text(), QStringLiteral("Buildingunit%1").arg(i + 1));
+            QCOMPARE(optionsprobe::box(d, "UseQuad", i)->text(),
+                     QStringLiteral("Object %1").arg(i + 1));
+            QCOMPARE(optionsprobe::textBox(d, "BUName", i)->text(),
+                     QStringLiteral("Buildingunit%1").arg(i + 1));
             QCOMPARE(optionsprobe::button(d, "FaceSet", i)->text(), u"Define Faces"_qs);
         }
         QCOMPARE(d->windowTitle(), QString(30, u' ') + u"Generator Options"_qs);
@@ -207,7 +213,8 @@ private Q_SLOTS:
         // Back and forth between the choices: grey or white, always editable.
         for (const char *expected : {"G+", "W+", "G+"}) {
             optionsprobe::box(d, "BaseColorO")->click();
-            QCOMPARE(textCode(optionsprobe::textBox(d, "BaseTextureText1")), QLatin1String(expected));
+            QCOMPARE(textCode(optionsprobe::textBox(d, "BaseTextureText1")),
+                     QLatin1String(expected));
             QVERIFY(optionsprobe::acceptsTyping(optionsprobe::textBox(d, "BaseTextureText1")));
         }
         // The grey color text of the outer texture choice is editable too.
@@ -269,9 +276,11 @@ private Q_SLOTS:
     void modeChoiceIsOneOfTwo() {
         frmGenOpts *d = frmGenOpts::instance();
         optionsprobe::option(d, "Option2")->click();
-        QVERIFY(optionsprobe::option(d, "Option2")->isChecked() && !optionsprobe::option(d, "Option1")->isChecked());
+        QVERIFY(optionsprobe::option(d, "Option2")->isChecked() &&
+                !optionsprobe::option(d, "Option1")->isChecked());
         optionsprobe::option(d, "Option1")->click();
-        QVERIFY(optionsprobe::option(d, "Option1")->isChecked() && !optionsprobe::option(d, "Option2")->isChecked());
+        QVERIFY(optionsprobe::option(d, "Option1")->isChecked() &&
+                !optionsprobe::option(d, "Option2")->isChecked());
         QCOMPARE(basePairs(d), u"1+ 0+ W+ G- | 1+ 0+ S+ G-"_qs);
     }
 

@@ -235,7 +235,8 @@ private Q_SLOTS:
                         QCOMPARE(now.mid(0, k), after.mid(0, k));
                         QCOMPARE(now.mid(k), before.mid(k));
                         frmGenOpts *opts = frmGenOpts::existing();
-                        QCOMPARE(opts && optionsprobe::box(opts, "UseQuad", std::size_t(unit - 1))->value() == 1,
+                        QCOMPARE(opts && optionsprobe::box(opts, "UseQuad", std::size_t(unit - 1))
+                                                 ->value() == 1,
                                  switchesOn);
                         seen << QString::number(k);
                     });

@@ -160,7 +160,8 @@ private Q_SLOTS:
         frmGenOpts *opts = frmGenOpts::instance();
         optionsprobe::box(opts, "UseQuad", 2)->setEnabled(true);
         optionsprobe::box(opts, "UseQuad", 2)->setValue(1);
-        QTest::mouseClick(optionsprobe::box(opts, "UseQuad", 2), Qt::LeftButton); // the user unticks it
+        QTest::mouseClick(optionsprobe::box(opts, "UseQuad", 2),
+                          Qt::LeftButton); // the user unticks it
         QCOMPARE(optionsprobe::box(opts, "UseQuad", 2)->value(), 0);
         QVERIFY(!optionsprobe::textBox(opts, "BUName", 2)->isEnabled());
 
@@ -171,7 +172,8 @@ private Q_SLOTS:
         QCOMPARE(optionsprobe::box(opts, "UseQuad", 2)->value(), 1);
         QVERIFY(optionsprobe::textBox(opts, "BUName", 2)->isEnabled());
         QVERIFY(optionsprobe::button(opts, "FaceSet", 2)->isEnabled());
-        QCOMPARE(optionsprobe::textBox(opts, "BUName", 2)->palette().color(QPalette::Base), QColor(255, 255, 255));
+        QCOMPARE(optionsprobe::textBox(opts, "BUName", 2)->palette().color(QPalette::Base),
+                 QColor(255, 255, 255));
     }
 
     void optionsShowsWhatScrollingSwitchedOn() {
