@@ -1,6 +1,8 @@
 #include "platform/textbox.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -9,6 +11,8 @@ namespace platform {
 
 namespace {
 
+constexpr int lineEndProperty = QTextFormat::UserProperty + 1;
+
 QString normalisedLineEnds(const QString &text) {
     QString t = text;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -16,41 +20,68 @@ QString normalisedLineEnds(const QString &text) {
     return t;
 }
 
-} // namespace
-
-TextBox::TextBox(QWidget *parent)
-    : QPlainTextEdit(parent) {
-    connect(document(), &QTextDocument::contentsChange, this, &TextBox::trackLineEnds);
+QTextBlockFormat blockFormatAfter(LineEnd end) {
+    QTextBlockFormat format;
+    if (end != LineEnd::CrLf)
+        format.setProperty(lineEndProperty, int(end));
+    return format;
 }
 
-void TextBox::trackLineEnds(int position, int charsRemoved, int charsAdded) {
-    Q_UNUSED(charsRemoved);
-    // Each block keeps the end that follows it in its user state. Qt keeps a block's state on the
-    // part before a new line end and gives the blocks it creates none; the end that followed the
-    // split block belongs after the last new block, and every new line end is CR LF.
-    QTextBlock block = document()->findBlock(position);
-    const QTextBlock last = document()->findBlock(position + charsAdded);
-    if (!block.isValid())
-        return;
-    if (block.userState() < 0)
-        block.setUserState(int(LineEnd::CrLf));
-    while (block != last && block.isValid()) {
-        QTextBlock next = block.next();
-        if (!next.isValid())
-            break;
-        if (next.userState() < 0) {
-            next.setUserState(block.userState());
-            block.setUserState(int(LineEnd::CrLf));
-        }
-        block = next;
+// Inserts lines at the cursor, each line end starting a block that records it. A run of lines
+// with the same end goes in as one piece: the blocks it creates take the format of the block it
+// starts in.
+void insertLines(QTextCursor &cursor, const DecodedText &lines) {
+    const QStringView text(lines.text);
+    qsizetype from = 0;
+    qsizetype line = 0;
+    const qsizetype endCount = lines.lineEnds.size();
+    const qsizetype firstEnd = endCount ? text.indexOf(QLatin1Char('\n')) : text.size();
+    cursor.insertText(text.sliced(0, firstEnd).toString());
+    from = firstEnd;
+    while (line < endCount) {
+        const LineEnd end = lines.lineEnds.at(line);
+        qsizetype runEnd = line + 1;
+        while (runEnd < endCount && lines.lineEnds.at(runEnd) == end)
+            ++runEnd;
+        // Text from after line end number `line` up to the line end after the run.
+        qsizetype to = from + 1;
+        for (qsizetype i = line + 1; i < runEnd; ++i)
+            to = text.indexOf(QLatin1Char('\n'), to) + 1;
+        const qsizetype stop =
+            runEnd < endCount ? text.indexOf(QLatin1Char('\n'), to) : text.size();
+        cursor.insertBlock(blockFormatAfter(end));
+        if (stop > from + 1)
+            cursor.insertText(text.sliced(from + 1, stop - from - 1).toString());
+        from = stop;
+        line = runEnd;
     }
 }
+
+} // namespace
+
+LineEnd lineEndBefore(const QTextBlock &block) {
+    const QVariant end = block.blockFormat().property(lineEndProperty);
+    return end.isValid() ? LineEnd(end.toInt()) : LineEnd::CrLf;
+}
+
+void fillDocument(QTextDocument &document, const DecodedText &decoded) {
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    insertLines(cursor, decoded);
+    cursor.endEditBlock();
+    document.setUndoRedoEnabled(undo);
+}
+
+TextBox::TextBox(QWidget *parent)
+    : QPlainTextEdit(parent) {}
 
 QList<LineEnd> TextBox::lineEnds() const {
     QList<LineEnd> ends;
     ends.reserve(document()->blockCount() - 1);
-    for (QTextBlock b = document()->begin(); b.isValid() && b.next().isValid(); b = b.next())
-        ends.append(b.userState() < 0 ? LineEnd::CrLf : LineEnd(b.userState()));
+    for (QTextBlock b = document()->begin().next(); b.isValid(); b = b.next())
+        ends.append(lineEndBefore(b));
     return ends;
 }
 
@@ -69,19 +100,54 @@ QString TextBox::text() const {
 
 void TextBox::setText(const QString &text) {
     setPlainText(normalisedLineEnds(text));
+    m_encoding = TextEncoding::Utf8;
 }
 
 void TextBox::setFileBytes(const QByteArray &bytes) {
-    const DecodedText decoded = decodeText(bytes);
-    setPlainText(decoded.text);
-    int i = 0;
-    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next(), ++i)
-        b.setUserState(int(decoded.lineEnds.value(i, LineEnd::CrLf)));
+    setDecodedText(decodeText(bytes));
+}
+
+void TextBox::setDecodedText(const DecodedText &decoded) {
+    // Starts over as setPlainText does (no undo, caret at the start), then puts the lines in.
+    setPlainText(QString());
+    fillDocument(*document(), decoded);
+    setTextCursor(QTextCursor(document()));
     m_encoding = decoded.encoding;
 }
 
-QByteArray TextBox::fileBytes() const {
-    return encodeText(DecodedText{plain(), lineEnds(), m_encoding});
+void TextBox::adoptDocument(QTextDocument *filled, TextEncoding encoding) {
+    const QPointer<QTextDocument> old = document();
+    filled->setParent(this);
+    filled->setDefaultFont(font());
+    filled->setDocumentLayout(new QPlainTextDocumentLayout(filled));
+    setDocument(filled);
+    if (old && old != filled)
+        delete old;
+    setTextCursor(QTextCursor(filled));
+    m_encoding = encoding;
+}
+
+QByteArray TextBox::fileBytes(TextEncoding encoding) const {
+    return encodeText(DecodedText{plain(), lineEnds(), encoding});
+}
+
+bool TextBox::encodingHoldsText() const {
+    return encodingHolds(plain(), m_encoding);
+}
+
+QString TextBox::selectedTextWithLineEnds() const {
+    const QTextCursor c = textCursor();
+    QString s = c.selectedText();
+    // Each paragraph separator of the selection is the start of the next block.
+    QTextBlock block = document()->findBlock(c.selectionStart());
+    QList<LineEnd> ends;
+    for (qsizetype i = s.indexOf(QChar::ParagraphSeparator); i >= 0;
+         i = s.indexOf(QChar::ParagraphSeparator, i + 1)) {
+        block = block.next();
+        ends.append(lineEndBefore(block));
+        s[i] = QLatin1Char('\n');
+    }
+    return joinLineEnds(s, ends);
 }
 
 int TextBox::toCrLf(const QString &plain, int plainPos) {
@@ -131,7 +197,12 @@ void TextBox::setSelText(const QString &text) {
     // Replacing an empty selection by nothing is no change of the text.
     if (text.isEmpty() && !textCursor().hasSelection())
         return;
-    textCursor().insertText(normalisedLineEnds(text));
+    QTextCursor c = textCursor();
+    c.beginEditBlock();
+    c.removeSelectedText();
+    insertLines(c, splitLineEnds(text));
+    c.endEditBlock();
+    setTextCursor(c);
 }
 
 void TextBox::focusInEvent(QFocusEvent *event) {
@@ -140,17 +211,33 @@ void TextBox::focusInEvent(QFocusEvent *event) {
 }
 
 void TextBox::keyPressEvent(QKeyEvent *event) {
-    // Shift+Enter would put a soft line break (U+2028) into the text; here every Enter is a line
-    // end.
+    // Every Enter is a new CR LF line end: Shift+Enter would put a soft line break (U+2028) into
+    // the text, and the editor's own new block would take the end of the line it splits.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & Qt::ShiftModifier)) {
-        QKeyEvent plainEnter(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
-                             event->text(), event->isAutoRepeat(), ushort(event->count()));
-        QPlainTextEdit::keyPressEvent(&plainEnter);
-        event->setAccepted(plainEnter.isAccepted());
+    const Qt::KeyboardModifiers others =
+        event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (enter && others == Qt::NoModifier && !isReadOnly()) {
+        QTextCursor c = textCursor();
+        c.insertBlock(blockFormatAfter(LineEnd::CrLf));
+        setTextCursor(c);
+        ensureCursorVisible();
+        event->accept();
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+QMimeData *TextBox::createMimeDataFromSelection() const {
+    auto *data = new QMimeData;
+    data->setText(selectedTextWithLineEnds());
+    return data;
+}
+
+void TextBox::insertFromMimeData(const QMimeData *source) {
+    if (!source || !source->hasText())
+        return;
+    setSelText(source->text());
+    ensureCursorVisible();
 }
 
 } // namespace platform

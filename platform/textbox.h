@@ -6,14 +6,26 @@
 #include <QList>
 #include <QPlainTextEdit>
 
+class QTextBlock;
+class QTextDocument;
+
 namespace platform {
+
+// The line end that comes before a block, kept in the block's format so that undo and redo bring
+// it back with the block; a block without one follows a CR LF.
+LineEnd lineEndBefore(const QTextBlock &block);
+
+// Fills an empty document with a decoded file, each line with its own end, as one step that undo
+// does not reach. The document needs no layout for this, so a worker thread may fill one.
+void fillDocument(QTextDocument &document, const DecodedText &decoded);
 
 // A multi-line text box that speaks CR LF: text() ends its lines in CR LF, and every position
 // (selStart, selLength) counts a line end as two characters, as callers count them.
 //
 // Apart from that view, the box remembers how each line of a loaded file ended (CR LF, LF or a lone
 // CR) and in which encoding the file came, so that fileBytes() gives back the file's own bytes for
-// the lines the user has not touched. A line end typed or pasted in is CR LF.
+// the lines the user has not touched. Undo and redo bring back the very line ends they removed;
+// text cut, copied or pasted carries its own line ends; a line end the user types is CR LF.
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -25,10 +37,22 @@ public:
 
     // The contents of a file, and the contents to write back: the text with each line's own end.
     void setFileBytes(const QByteArray &bytes);
-    QByteArray fileBytes() const;
+    void setDecodedText(const DecodedText &decoded);
+    // Takes over a document filled by fillDocument (in any thread, moved to this one since).
+    void adoptDocument(QTextDocument *document, TextEncoding encoding);
+    // The text in the file's own encoding; see encodingHoldsText().
+    QByteArray fileBytes() const { return fileBytes(m_encoding); }
+    QByteArray fileBytes(TextEncoding encoding) const;
+    // Whether the file's own encoding can hold every character the text has now.
+    bool encodingHoldsText() const;
     // How each line but the last ends.
     QList<LineEnd> lineEnds() const;
     TextEncoding encoding() const { return m_encoding; }
+    // After the text was written in another encoding, the file is in that one.
+    void setEncoding(TextEncoding encoding) { m_encoding = encoding; }
+
+    // The selection with its own line ends, as it goes to the clipboard.
+    QString selectedTextWithLineEnds() const;
 
     int selStart() const;
     int selLength() const;
@@ -37,7 +61,8 @@ public:
     void setSelection(int start, int length);
     void setSelStart(int start) { setSelection(start, 0); }
     void setSelLength(int length) { setSelection(selStart(), length); }
-    // Replaces the selection (an insertion at the caret when nothing is selected).
+    // Replaces the selection (an insertion at the caret when nothing is selected); the text's line
+    // ends (CR LF, LF or a lone CR) stay as they are.
     void setSelText(const QString &text);
 
     // Position mapping between the editor's text (one character a line end) and CR LF counting.
@@ -50,10 +75,11 @@ Q_SIGNALS:
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    QMimeData *createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     QString plain() const;
-    void trackLineEnds(int position, int charsRemoved, int charsAdded);
 
     TextEncoding m_encoding = TextEncoding::Utf8;
 };

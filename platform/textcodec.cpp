@@ -1,5 +1,15 @@
 #include "platform/textcodec.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// Files reach any size through the recent-file list, so every pass here runs over whole blocks of
+// characters at a time where it can and leaves the characters themselves to Qt's converters.
+
 namespace platform {
 
 namespace {
@@ -9,27 +19,255 @@ constexpr char16_t frameEnd = 0xFDD1;   // QTextEndOfFrame
 
 const QByteArray utf8Bom("\xEF\xBB\xBF");
 
-QString decodeCharacters(QByteArrayView bytes, TextEncoding *encoding) {
-    QByteArrayView body = bytes;
-    const bool bom = bytes.startsWith(utf8Bom);
-    if (bom)
-        body = bytes.sliced(utf8Bom.size());
-    QString text = QString::fromUtf8(body);
-    // Only a text that encodes back to the very same bytes is taken as UTF-8.
-    if (text.toUtf8() == body) {
-        *encoding = bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
-        return text;
+bool isContinuation(uchar b) {
+    return (b & 0xC0) == 0x80;
+}
+
+// The length of the valid UTF-8 sequence that starts a non-ASCII byte at p, or 0 if there is
+// none: no overlong forms, no surrogates, nothing beyond U+10FFFF.
+int utf8SequenceLength(const uchar *p, const uchar *end) {
+    const uchar b = p[0];
+    const qsizetype left = end - p;
+    if (b >= 0xC2 && b <= 0xDF)
+        return left >= 2 && isContinuation(p[1]) ? 2 : 0;
+    if (b >= 0xE0 && b <= 0xEF) {
+        if (left < 3 || !isContinuation(p[1]) || !isContinuation(p[2]))
+            return 0;
+        if ((b == 0xE0 && p[1] < 0xA0) || (b == 0xED && p[1] > 0x9F))
+            return 0;
+        return 3;
     }
+    if (b >= 0xF0 && b <= 0xF4) {
+        if (left < 4 || !isContinuation(p[1]) || !isContinuation(p[2]) || !isContinuation(p[3]))
+            return 0;
+        if ((b == 0xF0 && p[1] < 0x90) || (b == 0xF4 && p[1] > 0x8F))
+            return 0;
+        return 4;
+    }
+    return 0;
+}
+
+// The number of ASCII bytes from p on, checked sixteen at a time.
+qsizetype asciiRun(const uchar *p, const uchar *end) {
+    const uchar *q = p;
+#if defined(__SSE2__)
+    while (end - q >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(q));
+        const int mask = _mm_movemask_epi8(v);
+        if (mask)
+            return q - p + __builtin_ctz(unsigned(mask));
+        q += 16;
+    }
+#endif
+    while (q < end && *q < 0x80)
+        ++q;
+    return q - p;
+}
+
+struct Utf8Census {
+    qsizetype multiByte = 0; // valid sequences of two to four bytes
+    qsizetype stray = 0;     // runs of bytes that belong to no valid sequence
+};
+
+Utf8Census utf8Census(const uchar *p, const uchar *end) {
+    Utf8Census census;
+    bool inStrayRun = false;
+    while (p < end) {
+        if (const qsizetype ascii = asciiRun(p, end)) {
+            p += ascii;
+            inStrayRun = false;
+            continue;
+        }
+        const int n = utf8SequenceLength(p, end);
+        if (n) {
+            ++census.multiByte;
+            p += n;
+        } else {
+            census.stray += inStrayRun ? 0 : 1;
+            ++p;
+        }
+        inStrayRun = n == 0;
+    }
+    return census;
+}
+
+// Decodes UTF-8 that holds stray bytes: valid stretches go through Qt's decoder, and each stray
+// byte becomes its stand-in character.
+QString decodeWithStrayBytes(const uchar *p, const uchar *end) {
+    QString text(end - p, Qt::Uninitialized); // never more characters than bytes
+    QChar *out = text.data();
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const uchar *valid = p;
+    while (p < end) {
+        p += asciiRun(p, end);
+        if (p == end)
+            break;
+        if (const int n = utf8SequenceLength(p, end)) {
+            p += n;
+            continue;
+        }
+        out = decoder.appendToBuffer(
+            out, QByteArrayView(reinterpret_cast<const char *>(valid), p - valid));
+        *out++ = QChar(char16_t(0xDC00 | *p));
+        valid = ++p;
+    }
+    out = decoder.appendToBuffer(out,
+                                 QByteArrayView(reinterpret_cast<const char *>(valid), p - valid));
+    text.resize(out - text.constData());
+    return text;
+}
+
+// Decodes a file that is not valid UTF-8.
+QString decodeInvalidUtf8(QByteArrayView bytes, bool bom, TextEncoding *encoding) {
+    const QByteArrayView body = bom ? bytes.sliced(utf8Bom.size()) : bytes;
+    const auto *begin = reinterpret_cast<const uchar *>(body.data());
+    const auto *end = begin + body.size();
+    // A file that is mostly UTF-8 keeps its few stray bytes; one with no more UTF-8 in it than
+    // stray bytes is Latin-1 (or a code page close to it), read one character per byte.
+    const Utf8Census census = utf8Census(begin, end);
+    if (bom || (census.multiByte > 0 && census.multiByte >= census.stray))
+        return decodeWithStrayBytes(begin, end);
     *encoding = TextEncoding::Latin1;
     return QString::fromLatin1(bytes);
 }
 
-bool fitsLatin1(const QString &text) {
-    for (QChar c : text) {
-        if (c.unicode() > 0xFF)
-            return false;
+LineEnd lineEndAt(const char16_t *p, const char16_t *end, int *width) {
+    *width = 1;
+    switch (*p) {
+    case u'\r':
+        if (p + 1 < end && p[1] == u'\n') {
+            *width = 2;
+            return LineEnd::CrLf;
+        }
+        return LineEnd::Cr;
+    case u'\n':
+        return LineEnd::Lf;
+    case QChar::ParagraphSeparator:
+        return LineEnd::ParagraphSeparator;
+    case frameStart:
+        return LineEnd::FrameStart;
+    default:
+        return LineEnd::FrameEnd;
     }
+}
+
+bool isLineEndChar(char16_t c) {
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == frameStart ||
+           c == frameEnd;
+}
+
+#if defined(__SSE2__)
+// A mask with a bit for each of the eight characters at p that could be a line end or is the
+// replacement character.
+int lineEndMask(const char16_t *p) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+    __m128i hit = _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('\n')),
+                               _mm_cmpeq_epi16(v, _mm_set1_epi16('\r')));
+    hit = _mm_or_si128(hit, _mm_cmpeq_epi16(v, _mm_set1_epi16(short(QChar::ParagraphSeparator))));
+    hit = _mm_or_si128(
+        hit, _mm_cmpeq_epi16(_mm_or_si128(v, _mm_set1_epi16(1)), _mm_set1_epi16(short(frameEnd))));
+    const __m128i replacement = _mm_set1_epi16(short(QChar::ReplacementCharacter));
+    hit = _mm_or_si128(hit, _mm_cmpeq_epi16(v, replacement));
+    return _mm_movemask_epi8(hit);
+}
+#endif
+
+// Turns every line end of text into '\n' in place and records what each was. With
+// stopAtReplacement, gives up at the first replacement character (how a decoder marks bytes it
+// could not read), leaving the text half done, and returns false.
+bool splitInPlace(QString &text, QList<LineEnd> &ends, bool stopAtReplacement = false) {
+    char16_t *const begin = reinterpret_cast<char16_t *>(text.data());
+    const char16_t *const end = begin + text.size();
+    const char16_t *in = begin;
+    char16_t *out = begin;
+    while (in < end) {
+#if defined(__SSE2__)
+        if (end - in >= 8) {
+            // Eight characters without a line end go over at once (out never passes in, and
+            // they are loaded first); otherwise the ones before the first line end.
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+            const int mask = lineEndMask(in);
+            if (!mask) {
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out), v);
+                in += 8;
+                out += 8;
+                continue;
+            }
+            const char16_t *const lineEnd = in + __builtin_ctz(unsigned(mask)) / 2;
+            if (out == in)
+                out += lineEnd - in;
+            else
+                while (in < lineEnd)
+                    *out++ = *in++;
+            in = lineEnd;
+        }
+#endif
+        if (!isLineEndChar(*in)) {
+            if (stopAtReplacement && *in == QChar::ReplacementCharacter)
+                return false;
+            *out++ = *in++;
+            continue;
+        }
+        int width = 1;
+        ends.append(lineEndAt(in, end, &width));
+        in += width;
+        *out++ = u'\n';
+    }
+    text.resize(out - begin);
     return true;
+}
+
+#if defined(__SSE2__)
+// Whether the sixteen characters at p hold a surrogate.
+bool anySurrogate(const char16_t *p) {
+    // A surrogate is the only character whose top five bits are 11011.
+    const __m128i top = _mm_set1_epi16(short(0xF800));
+    const __m128i surrogate = _mm_set1_epi16(short(0xD800));
+    const __m128i a = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), top);
+    const __m128i b = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 8)), top);
+    const __m128i hit = _mm_or_si128(_mm_cmpeq_epi16(a, surrogate), _mm_cmpeq_epi16(b, surrogate));
+    return _mm_movemask_epi8(hit) != 0;
+}
+#endif
+
+bool isStrayAt(const char16_t *begin, const char16_t *p) {
+    return isStrayByteChar(*p) && (p == begin || !QChar::isHighSurrogate(p[-1]));
+}
+
+const char16_t *findStrayByte(const char16_t *begin, const char16_t *p, const char16_t *end) {
+    while (p < end) {
+#if defined(__SSE2__)
+        if (end - p >= 16 && !anySurrogate(p)) {
+            p += 16;
+            continue;
+        }
+#endif
+        if (isStrayAt(begin, p))
+            return p;
+        ++p;
+    }
+    return end;
+}
+
+QByteArray toUtf8KeepingStrayBytes(QStringView chars) {
+    const auto *begin = reinterpret_cast<const char16_t *>(chars.data());
+    const char16_t *end = begin + chars.size();
+    const char16_t *stray = findStrayByte(begin, begin, end);
+    if (stray == end)
+        return chars.toUtf8();
+    QByteArray bytes(chars.size() * 3, Qt::Uninitialized);
+    char *out = bytes.data();
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    const char16_t *from = begin;
+    while (stray < end) {
+        out = encoder.appendToBuffer(out, QStringView(from, stray));
+        *out++ = char(*stray & 0xFF);
+        from = stray + 1;
+        stray = findStrayByte(begin, from, end);
+    }
+    out = encoder.appendToBuffer(out, QStringView(from, end));
+    bytes.resize(out - bytes.constData());
+    return bytes;
 }
 
 } // namespace
@@ -54,65 +292,113 @@ QString lineEndText(LineEnd end) {
 
 DecodedText decodeText(QByteArrayView bytes) {
     DecodedText result;
-    const QString chars = decodeCharacters(bytes, &result.encoding);
-    result.text.reserve(chars.size());
-    const qsizetype n = chars.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = chars.at(i).unicode();
-        LineEnd end;
-        if (c == u'\r') {
-            if (i + 1 < n && chars.at(i + 1) == QLatin1Char('\n')) {
-                end = LineEnd::CrLf;
-                ++i;
-            } else {
-                end = LineEnd::Cr;
-            }
-        } else if (c == u'\n') {
-            end = LineEnd::Lf;
-        } else if (c == QChar::ParagraphSeparator) {
-            end = LineEnd::ParagraphSeparator;
-        } else if (c == frameStart) {
-            end = LineEnd::FrameStart;
-        } else if (c == frameEnd) {
-            end = LineEnd::FrameEnd;
-        } else {
-            result.text.append(QChar(c));
-            continue;
-        }
-        result.text.append(QLatin1Char('\n'));
-        result.lineEnds.append(end);
-    }
+    const bool bom = bytes.startsWith(utf8Bom);
+    const QByteArrayView body = bom ? bytes.sliced(utf8Bom.size()) : bytes;
+    result.encoding = bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
+    // Valid UTF-8 decodes without a replacement character; only a text that has one (which a
+    // valid file may hold too) needs the check.
+    result.text = QString::fromUtf8(body);
+    if (splitInPlace(result.text, result.lineEnds, true))
+        return result;
+    result.lineEnds.clear();
+    if (body.isValidUtf8())
+        result.text = QString::fromUtf8(body);
+    else
+        result.text = decodeInvalidUtf8(bytes, bom, &result.encoding);
+    splitInPlace(result.text, result.lineEnds);
     return result;
 }
 
-QByteArray encodeText(const DecodedText &decoded) {
-    QString chars;
-    chars.reserve(decoded.text.size() + decoded.lineEnds.size());
-    qsizetype line = 0;
-    qsizetype from = 0;
-    while (true) {
-        const qsizetype nl = decoded.text.indexOf(QLatin1Char('\n'), from);
-        if (nl < 0)
-            break;
-        chars.append(QStringView(decoded.text).sliced(from, nl - from));
-        chars.append(line < decoded.lineEnds.size() ? lineEndText(decoded.lineEnds.at(line))
-                                                    : QStringLiteral("\r\n"));
-        ++line;
-        from = nl + 1;
-    }
-    chars.append(QStringView(decoded.text).sliced(from));
+DecodedText splitLineEnds(QStringView text) {
+    DecodedText result;
+    result.text = text.toString();
+    splitInPlace(result.text, result.lineEnds);
+    return result;
+}
 
+QString joinLineEnds(QStringView text, const QList<LineEnd> &ends) {
+    // No line end is longer than two characters.
+    QString joined(text.size() * 2, Qt::Uninitialized);
+    auto *out = reinterpret_cast<char16_t *>(joined.data());
+    const auto *in = reinterpret_cast<const char16_t *>(text.data());
+    const char16_t *const end = in + text.size();
+    qsizetype line = 0;
+    while (in < end) {
+#if defined(__SSE2__)
+        if (end - in >= 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+            const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(v, _mm_set1_epi16('\n')));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out), v);
+            const int plain = mask ? __builtin_ctz(unsigned(mask)) / 2 : 8;
+            in += plain;
+            out += plain;
+            if (!mask)
+                continue;
+        }
+#endif
+        if (*in != u'\n') {
+            *out++ = *in++;
+            continue;
+        }
+        ++in;
+        switch (line < ends.size() ? ends.at(line) : LineEnd::CrLf) {
+        case LineEnd::CrLf:
+            *out++ = u'\r';
+            *out++ = u'\n';
+            break;
+        case LineEnd::Lf:
+            *out++ = u'\n';
+            break;
+        case LineEnd::Cr:
+            *out++ = u'\r';
+            break;
+        case LineEnd::ParagraphSeparator:
+            *out++ = QChar::ParagraphSeparator;
+            break;
+        case LineEnd::FrameStart:
+            *out++ = frameStart;
+            break;
+        case LineEnd::FrameEnd:
+            *out++ = frameEnd;
+            break;
+        }
+        ++line;
+    }
+    joined.resize(out - reinterpret_cast<const char16_t *>(joined.constData()));
+    return joined;
+}
+
+bool encodingHolds(QStringView text, TextEncoding encoding) {
+    if (encoding != TextEncoding::Latin1)
+        return true;
+    const auto *p = reinterpret_cast<const char16_t *>(text.data());
+    const char16_t *const end = p + text.size();
+#if defined(__SSE2__)
+    __m128i high = _mm_setzero_si128();
+    for (; end - p >= 8; p += 8)
+        high = _mm_or_si128(high, _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)));
+    high = _mm_and_si128(high, _mm_set1_epi16(short(0xFF00)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(high, _mm_setzero_si128())) != 0xFFFF)
+        return false;
+#endif
+    for (; p < end; ++p) {
+        if (*p > 0xFF)
+            return false;
+    }
+    return true;
+}
+
+QByteArray encodeText(const DecodedText &decoded) {
+    const QString chars = joinLineEnds(decoded.text, decoded.lineEnds);
     switch (decoded.encoding) {
     case TextEncoding::Latin1:
-        if (fitsLatin1(chars))
-            return chars.toLatin1();
-        return chars.toUtf8();
+        return chars.toLatin1();
     case TextEncoding::Utf8WithBom:
-        return utf8Bom + chars.toUtf8();
+        return utf8Bom + toUtf8KeepingStrayBytes(chars);
     case TextEncoding::Utf8:
         break;
     }
-    return chars.toUtf8();
+    return toUtf8KeepingStrayBytes(chars);
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 namespace platform {
 
@@ -12,9 +13,11 @@ namespace platform {
 enum class LineEnd : quint8 { CrLf, Lf, Cr, ParagraphSeparator, FrameStart, FrameEnd };
 
 enum class TextEncoding : quint8 {
+    // A byte that is not part of valid UTF-8 is kept as it was (see strayByteChar).
     Utf8,
     Utf8WithBom,
-    // Bytes that are not valid UTF-8 are read one character per byte and written back the same way.
+    // Files that are not UTF-8 at all are read one character per byte and written back the same
+    // way; such a file holds only the characters up to U+00FF.
     Latin1,
 };
 
@@ -29,10 +32,27 @@ struct DecodedText {
 
 QString lineEndText(LineEnd end);
 
+// A byte of a UTF-8 file that is not part of valid UTF-8 stands in the text as a lone low
+// surrogate, U+DC80 to U+DCFF. Valid UTF-8 never decodes to a lone surrogate, so such a character
+// can only stand for the byte, and it is written back as that byte.
+constexpr bool isStrayByteChar(char16_t c) {
+    return c >= 0xDC80 && c <= 0xDCFF;
+}
+
 DecodedText decodeText(QByteArrayView bytes);
 
-// Writes text back with its recorded line ends; line ends beyond the record are CR LF. A Latin-1
-// text that has gained characters Latin-1 cannot hold is written as UTF-8.
+// The same split for a text that is already characters (the clipboard's): CR LF, LF, a lone CR
+// and the three Unicode line ends each become '\n', and what each was is recorded.
+DecodedText splitLineEnds(QStringView text);
+// The reverse: each '\n' of text written as its recorded end; ends beyond the record are CR LF.
+QString joinLineEnds(QStringView text, const QList<LineEnd> &ends);
+
+// Whether every character of text can be written in the encoding.
+bool encodingHolds(QStringView text, TextEncoding encoding);
+
+// Writes text back with its recorded line ends in its own encoding; line ends beyond the record
+// are CR LF. Characters the encoding cannot hold (encodingHolds) are written as '?'; callers ask
+// first and write as UTF-8 instead.
 QByteArray encodeText(const DecodedText &decoded);
 
 } // namespace platform

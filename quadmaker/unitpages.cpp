@@ -233,8 +233,8 @@ void Builder::createXTab(int unit, QWidget *page) {
         QLabel *label = caption(page, labelName(k, i), QLatin1String(xCaptions[std::size_t(k - 1)]),
                                 r.caption.l, r.caption.t, r.captionWidth, 210);
         m_pages.cornerCaptions[std::size_t(k - 1)][std::size_t(i)] = label;
-        const vertexsync::UnitColours &colours = vertexsync::unitColours(unit);
-        setBackColor(label, k <= 4 ? colours.captionFront : colours.captionBack);
+        const vertexsync::UnitColors &colors = vertexsync::unitColors(unit);
+        setBackColor(label, k <= 4 ? colors.captionFront : colors.captionBack);
         setForeColor(label, captionTextColor(unit, k, true));
         bar(model::Axis::x, k, unit) =
             cornerBar(page, model::Axis::x, k, unit, r.bar.l, r.bar.t, r.barWidth, 210);

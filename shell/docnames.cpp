@@ -19,4 +19,10 @@ QString savePromptText(const QString &caption) {
            QStringLiteral("] has changed.\nDo you want to save the changes?");
 }
 
+QString writeAsUtf8Text(const QString &fileName) {
+    return fileName +
+           QStringLiteral("\n\nThis file is in Latin-1, which cannot hold some of the characters "
+                          "added. Save it as UTF-8 instead?\n\nNo leaves the file unsaved.");
+}
+
 } // namespace docnames

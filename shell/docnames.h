@@ -19,5 +19,7 @@ bool isUntitled(const QString &caption);
 QString fileCaption(const QString &fileName);
 // The question asked when a changed document closes.
 QString savePromptText(const QString &caption);
+// The question asked before a file whose encoding cannot hold the text is written as UTF-8.
+QString writeAsUtf8Text(const QString &fileName);
 
 } // namespace docnames

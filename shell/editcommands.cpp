@@ -8,7 +8,7 @@
 namespace editcommands {
 
 void copySelection(platform::TextBox &box) {
-    QGuiApplication::clipboard()->setText(box.selText());
+    QGuiApplication::clipboard()->setText(box.selectedTextWithLineEnds());
 }
 
 void cutSelection(platform::TextBox &box) {

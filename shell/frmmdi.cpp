@@ -11,6 +11,7 @@
 #include "shell/find/searchstate.h"
 #include "shell/frmnotepad.h"
 #include "shell/recentfilemenu.h"
+#include "shell/textload.h"
 #include "tools/tools.h"
 
 #include <QAction>
@@ -239,12 +240,12 @@ void frmMDI::openDocument() {
 }
 
 bool frmMDI::loadDocument(const QString &fileName) {
-    std::optional<QByteArray> bytes;
+    std::optional<textload::LoadedText> loaded;
     {
         WaitCursor wait;
-        bytes = textfile::readWholeFile(fileName);
+        loaded = textload::loadTextFile(fileName);
     }
-    if (!bytes) {
+    if (!loaded) {
         platform::messageBox(this, docnames::cantOpenMessage + fileName);
         return false;
     }
@@ -252,7 +253,7 @@ bool frmMDI::loadDocument(const QString &fileName) {
     const int s = allocateSlot();
     frmNotePad *window = documentWindow(s);
     window->setFileName(fileName);
-    window->Text1->setFileBytes(*bytes);
+    window->Text1->adoptDocument(loaded->document.release(), loaded->encoding);
     window->setChanged(false);
     if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
         m_mdiArea->setActiveSubWindow(sub);
@@ -264,7 +265,17 @@ QString frmMDI::askSaveFileName(const QString &proposal) {
 }
 
 bool frmMDI::saveDocument(frmNotePad *document, const QString &fileName) {
-    QByteArray bytes = document->Text1->fileBytes();
+    platform::TextBox *box = document->Text1;
+    // Nothing is written in another encoding than the file's own unless the user says so.
+    platform::TextEncoding encoding = box->encoding();
+    if (!box->encodingHoldsText()) {
+        if (platform::messageBox(this, docnames::writeAsUtf8Text(fileName), QMessageBox::Warning,
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) != QMessageBox::Yes)
+            return false;
+        encoding = platform::TextEncoding::Utf8;
+    }
+    QByteArray bytes = box->fileBytes(encoding);
     bytes.append("\r\n");
     QString error;
     {
@@ -276,6 +287,7 @@ bool frmMDI::saveDocument(frmNotePad *document, const QString &fileName) {
                              QMessageBox::Warning);
         return false;
     }
+    box->setEncoding(encoding);
     document->setFileName(fileName);
     document->setChanged(false);
     return true;

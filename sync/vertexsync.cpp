@@ -182,18 +182,18 @@ void syncY(QuadState &state, int unit, const AxisBars &bars, const QLocale &loca
 void syncZ(QuadState &state, int unit, const AxisBars &bars, const QLocale &locale) {
     UnitLines &lines = state.lines.unit(unit);
     const model::ScrollMemories &mem = state.model.unit(unit).zsv;
-    const UnitColours &colours = unitColours(unit);
+    const UnitColors &colors = unitColors(unit);
 
     for (int n : {13, 14})
-        lines.line(n).color = nearColour();
+        lines.line(n).color = nearColor();
     for (int n : {17, 18})
-        lines.line(n).color = farColour();
+        lines.line(n).color = farColor();
     for (int n : {15, 19})
-        lines.line(n).color = colours.sideViewBack;
+        lines.line(n).color = colors.sideViewBack;
     for (int n : {16, 20, 21, 22})
-        lines.line(n).color = colours.sideViewFront;
+        lines.line(n).color = colors.sideViewFront;
     for (int n : {23, 24})
-        lines.line(n).color = colours.sideViewBack;
+        lines.line(n).color = colors.sideViewBack;
 
     const auto move = [&](const Move &m) {
         float &end = endOf(lines.line(m.line), m.end);

@@ -21,7 +21,7 @@ bool isLeftCaption(int index) {
 ViewCaptions labelFrontView() {
     ViewCaptions captions;
     for (int u = 1; u <= model::unitCount; ++u) {
-        const UnitColours &c = unitColours(u);
+        const UnitColors &c = unitColors(u);
         for (int i = 0; i < model::barCount; ++i) {
             captions[std::size_t(u - 1)][std::size_t(i)] = {
                 QString::fromLatin1(frontTexts[std::size_t(i)]),
@@ -36,7 +36,7 @@ ViewCaptions labelSideView() {
     for (UnitCaptions &unit : captions) {
         for (int i = 0; i < model::barCount; ++i) {
             unit[std::size_t(i)] = {QString::fromLatin1(sideTexts[std::size_t(i)]),
-                                    isLeftCaption(i) ? nearColour() : farColour()};
+                                    isLeftCaption(i) ? nearColor() : farColor()};
         }
     }
     return captions;

@@ -21,7 +21,7 @@ int axisSlot(int number) {
     }
 }
 
-const std::array<UnitColours, model::unitCount> colourTable{{
+const std::array<UnitColors, model::unitCount> colorTable{{
     {{255, 128, 0}, {255, 0, 255}, {255, 128, 0}, {255, 0, 255}, {255, 192, 128}, {255, 192, 255}},
     {{255, 128, 128},
      {128, 128, 255},
@@ -97,26 +97,26 @@ const Line &ViewLines::axis(int number) const {
     return axes[std::size_t(axisSlot(number))];
 }
 
-const UnitColours &unitColours(int unit) {
-    return colourTable.at(std::size_t(unit - 1));
+const UnitColors &unitColors(int unit) {
+    return colorTable.at(std::size_t(unit - 1));
 }
 
-QColor nearColour() {
+QColor nearColor() {
     return QColor(128, 255, 128);
 }
 
-QColor farColour() {
+QColor farColor() {
     return QColor(255, 128, 128);
 }
 
-QColor axisColour() {
+QColor axisColor() {
     return QColor(0, 0, 255);
 }
 
 ViewLines createdLines() {
     ViewLines lines;
     const auto axisLine = [](float x1, float y1, float x2, float y2) {
-        return Line{x1, y1, x2, y2, axisColour(), Qt::DashDotDotLine, 1};
+        return Line{x1, y1, x2, y2, axisColor(), Qt::DashDotDotLine, 1};
     };
     lines.axis(5) = axisLine(5100, 100, 5100, 5100);
     lines.axis(6) = axisLine(100, 5100, 10100, 5100);
@@ -124,7 +124,7 @@ ViewLines createdLines() {
     lines.axis(12) = axisLine(5100, 100, 5100, 5100);
     for (int u = 1; u <= model::unitCount; ++u) {
         UnitLines &ul = lines.unit(u);
-        const UnitColours &c = unitColours(u);
+        const UnitColors &c = unitColors(u);
         for (int n : {1, 2, 3, 4})
             ul.line(n).color = c.frontViewFront;
         for (int n : {7, 8, 9, 10})

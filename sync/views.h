@@ -57,7 +57,7 @@ struct ViewLines {
 };
 
 // Each unit's front and back colours per drawing and on its Y-tab corner captions.
-struct UnitColours {
+struct UnitColors {
     QColor frontViewFront; // Line1-Line4
     QColor frontViewBack;  // Line7-Line10
     QColor sideViewFront;  // Line16, Line20, Line21, Line22
@@ -65,11 +65,11 @@ struct UnitColours {
     QColor captionFront;   // Label1-Label4
     QColor captionBack;    // Label5-Label8
 };
-const UnitColours &unitColours(int unit);
+const UnitColors &unitColors(int unit);
 // The colours of the left-face (near) and right-face (far) edges of the side view, and of the axes.
-QColor nearColour();
-QColor farColour();
-QColor axisColour();
+QColor nearColor();
+QColor farColor();
+QColor axisColor();
 
 // The lines as the window creates them: axis lines in place, blue and dash-dot-dot; unit lines
 // with the front-view colours, Line21-Line24 dotted, every width 1, all ends at 0. The side-view

@@ -341,8 +341,8 @@ private Q_SLOTS:
     }
 
     void screenshot() {
-        if (qEnvironmentVariableIsEmpty("ZEMBRICK_SCREENSHOTS"))
-            QSKIP("set ZEMBRICK_SCREENSHOTS to save the picture");
+        if (!testsupport::screenshotsAsked())
+            QSKIP("set ZEMBRICK_SCREENSHOTS to a folder to save the pictures");
         findtest::MainWindow main;
         main.window.setGeometry(0, 0, 760, 420);
         Document *doc = main.addDocument(

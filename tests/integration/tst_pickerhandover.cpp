@@ -71,9 +71,9 @@ private Q_SLOTS:
             {"stone3.bmp", QColor(128, 128, 128)},
             {"BRICK.BMP", QColor(160, 40, 30)},
             {"old wall.bmp", QColor(90, 70, 50)}};
-        for (const auto &[name, colour] : pictures) {
+        for (const auto &[name, color] : pictures) {
             QImage picture(16, 16, QImage::Format_RGB32);
-            picture.fill(colour);
+            picture.fill(color);
             QVERIFY(picture.save(m_textures.filePath(QString::fromLatin1(name)), "BMP"));
         }
         QFile notes(m_textures.filePath(QStringLiteral("notes.txt")));

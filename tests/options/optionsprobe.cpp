@@ -22,7 +22,7 @@ void installDistinctPalette() {
     QApplication::setPalette(p);
 }
 
-QString colourCode(const QLineEdit *box) {
+QString colorCode(const QLineEdit *box) {
     const QColor c = platform::backColor(box);
     if (c == options::white())
         return QStringLiteral("W");
@@ -40,7 +40,7 @@ QString boxCode(const platform::CheckBox *box) {
 }
 
 QString textCode(const QLineEdit *box) {
-    return colourCode(box) + (box->isEnabled() ? u'+' : u'-');
+    return colorCode(box) + (box->isEnabled() ? u'+' : u'-');
 }
 
 QList<platform::OptionButton *> rotationGroup(const QWidget *unit1, int f) {

@@ -63,7 +63,7 @@ QList<platform::OptionButton *> rotationGroup(const QWidget *unit1, int f);
 void installDistinctPalette();
 
 // "W" white, "G" light grey, "B" button face, "S" system window colour, else the colour's name.
-QString colourCode(const QLineEdit *box);
+QString colorCode(const QLineEdit *box);
 // A check box: value and "+" enabled or "-" disabled, e.g. "1+".
 QString boxCode(const platform::CheckBox *box);
 // A text box: colour and "+" editable or "-" disabled, e.g. "W+".

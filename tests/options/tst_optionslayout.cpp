@@ -219,6 +219,8 @@ private Q_SLOTS:
     }
 
     void screenshots() {
+        if (!testsupport::screenshotsAsked())
+            QSKIP("set ZEMBRICK_SCREENSHOTS to a folder to save the pictures");
         frmGenOpts *g = frmGenOpts::instance();
         options::showGenOpts();
         QVERIFY(QTest::qWaitForWindowExposed(g));

@@ -22,11 +22,11 @@ Line shape(int x1, int y1, int x2, int y2, QColor color, Qt::PenStyle style = Qt
 }
 
 // The colours met along a row of pixels from x0 to x1.
-QList<QColor> rowColours(const QImage &img, int y, int x0, int x1) {
-    QList<QColor> colours;
+QList<QColor> rowColors(const QImage &img, int y, int x0, int x1) {
+    QList<QColor> colors;
     for (int x = x0; x <= x1; ++x)
-        colours << QColor(img.pixel(x, y));
-    return colours;
+        colors << QColor(img.pixel(x, y));
+    return colors;
 }
 
 } // namespace
@@ -163,7 +163,7 @@ private Q_SLOTS:
         Line l = shape(150, 300, 2850, 300, QColor(0, 255, 0), Qt::PenStyle(style));
         l.visible = visible;
         pic.addLine(l);
-        const QList<QColor> row = rowColours(pic.grab().toImage(), 20, 20, 180);
+        const QList<QColor> row = rowColors(pic.grab().toImage(), 20, 20, 180);
         QCOMPARE(row.contains(QColor(Qt::black)), gaps);
         QCOMPARE(row.contains(QColor(0, 255, 0)), drawn);
     }

@@ -288,20 +288,20 @@ private Q_SLOTS:
         frmQuadMake w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QList<QColor> frontColours, sideColours;
+        QList<QColor> frontColors, sideColors;
         for (int u = 2; u <= 10; ++u) {
-            frontColours << vertexsync::unitColours(u).frontViewFront
-                         << vertexsync::unitColours(u).frontViewBack;
-            sideColours << vertexsync::unitColours(u).sideViewFront
-                        << vertexsync::unitColours(u).sideViewBack << vertexsync::nearColour()
-                        << vertexsync::farColour();
+            frontColors << vertexsync::unitColors(u).frontViewFront
+                        << vertexsync::unitColors(u).frontViewBack;
+            sideColors << vertexsync::unitColors(u).sideViewFront
+                       << vertexsync::unitColors(u).sideViewBack << vertexsync::nearColor()
+                       << vertexsync::farColor();
         }
         for (platform::LinePicture *view : {probe::frontView(w), probe::sideView(w)}) {
             view->show();
             const QImage shot = view->grab().toImage();
             const QPoint crossing = view->toWidget(QPointF(5100, 5100)).toPoint();
             const QColor there(shot.pixel(crossing));
-            QVERIFY2((view == probe::frontView(w) ? frontColours : sideColours).contains(there),
+            QVERIFY2((view == probe::frontView(w) ? frontColors : sideColors).contains(there),
                      qPrintable(view->objectName() + ": " + there.name()));
             for (int y = crossing.y() + 1; y < shot.height(); ++y) {
                 for (int x = 0; x < shot.width(); ++x) {
@@ -315,7 +315,7 @@ private Q_SLOTS:
     }
 
     // The corner captions keep the text colours they were given on a dark desktop theme.
-    void captionTextColoursUnderADarkTheme() {
+    void captionTextColorsUnderADarkTheme() {
         const QPalette before = QApplication::palette();
         QPalette dark = before;
         for (QPalette::ColorRole role :

@@ -680,7 +680,7 @@ private Q_SLOTS:
         QCOMPARE(line.width, 2);
     }
 
-    void captionColours_data() {
+    void captionColors_data() {
         QTest::addColumn<int>("unit");
         QTest::addColumn<QColor>("front");
         QTest::addColumn<QColor>("back");
@@ -700,7 +700,7 @@ private Q_SLOTS:
                                 << QColor(Qt::black) << QColor(Qt::black);
     }
 
-    void captionColours() {
+    void captionColors() {
         QFETCH(int, unit);
         QFETCH(QColor, front);
         QFETCH(QColor, back);
@@ -746,6 +746,8 @@ private Q_SLOTS:
     }
 
     void screenshots() {
+        if (!testsupport::screenshotsAsked())
+            QSKIP("set ZEMBRICK_SCREENSHOTS to a folder to save the pictures");
         frmMDI mdi;
         mdi.resize(792, 528 + mdi.menuBar()->sizeHint().height());
         mdi.show();

@@ -138,6 +138,29 @@ private Q_SLOTS:
         QCOMPARE(box.text(), QStringLiteral("l1\r\nl2\r\nl3"));
     }
 
+    void clipboardCommandsKeepTheFileLineEnds_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("LF") << QByteArray("one\ntwo\n");
+        QTest::newRow("CR") << QByteArray("one\rtwo\r");
+        QTest::newRow("mixed") << QByteArray("one\r\ntwo\nthree\r");
+    }
+
+    void clipboardCommandsKeepTheFileLineEnds() {
+        QFETCH(QByteArray, bytes);
+        TextBox box;
+        box.setFileBytes(bytes);
+        editcommands::selectAll(box);
+        editcommands::copySelection(box);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromLatin1(bytes));
+        editcommands::cutSelection(box);
+        editcommands::pasteClipboard(box);
+        QCOMPARE(box.fileBytes(), bytes);
+        // Replace All with what another program copied takes its line ends as they are.
+        QGuiApplication::clipboard()->setText(QStringLiteral("x\ny\r\nz\r"));
+        editcommands::replaceAll(box);
+        QCOMPARE(box.fileBytes(), QByteArray("x\ny\r\nz\r"));
+    }
+
     void selectAll() {
         TextBox box;
         box.setText(QStringLiteral("ab\r\ncd\r\n"));

@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QSaveFile>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -193,6 +194,65 @@ private Q_SLOTS:
         QCOMPARE(doc->changed(), false);
         doc->mnuFSave_Click();
         QCOMPARE(shelltest::contents(name), bytes + "\r\n");
+        mdi.mnuFExit_Click();
+    }
+
+    void editsKeepTheFileEncoding_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("added"); // typed at the end
+        QTest::addColumn<int>("answer");    // to the UTF-8 question, 0 if none is asked
+        QTest::addColumn<QByteArray>("saved");
+
+        const QByteArray latin1("caf\xe9 line one");
+        const QString check = QStringLiteral("\u2713");
+        QTest::newRow("Latin-1 gains a Latin-1 character")
+            << latin1 << QStringLiteral("\u00fc") << 0 << QByteArray("caf\xe9 line one\xfc\r\n");
+        QTest::newRow("Latin-1 gains a check mark, written as UTF-8")
+            << latin1 << check << int(QMessageBox::Yes)
+            << QByteArray("caf\xc3\xa9 line one\xe2\x9c\x93\r\n");
+        QTest::newRow("Latin-1 gains a check mark, not saved")
+            << latin1 << check << int(QMessageBox::No) << latin1;
+        QTest::newRow("UTF-8 with a stray byte keeps the byte")
+            << QByteArray("caf\xc3\xa9 \xff\n") << check << 0
+            << QByteArray("caf\xc3\xa9 \xff\n\xe2\x9c\x93\r\n");
+        QTest::newRow("byte order mark kept")
+            << QByteArray("\xef\xbb\xbf\xc3\xa9\r\n") << check << 0
+            << QByteArray("\xef\xbb\xbf\xc3\xa9\r\n\xe2\x9c\x93\r\n");
+    }
+
+    void editsKeepTheFileEncoding() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, added);
+        QFETCH(int, answer);
+        QFETCH(QByteArray, saved);
+        const QString name = writeFixture(QStringLiteral("encoded.rwx"), bytes);
+        frmMDI mdi;
+        startEmpty(mdi);
+        QVERIFY(mdi.loadDocument(name));
+        frmNotePad *doc = mdi.activeDocument();
+        QVERIFY(doc->Text1->text().contains(QStringLiteral("\u00e9"))); // shown as text
+        doc->Text1->setSelStart(int(doc->Text1->text().size()));
+        doc->Text1->setSelText(added);
+        ModalAnswers answers;
+        if (answer)
+            answers.press(QMessageBox::StandardButton(answer));
+        doc->mnuFSave_Click();
+        QCOMPARE(answers.unexpected, 0);
+        QCOMPARE(answers.messages.size(), answer ? 1 : 0);
+        if (answer) {
+            QCOMPARE(answers.titles, QStringList{"Zembrick"});
+            QVERIFY(answers.messages.constFirst().contains(QStringLiteral("UTF-8")));
+            QCOMPARE(answers.defaults, QList<QMessageBox::StandardButton>{QMessageBox::No});
+        }
+        QCOMPARE(shelltest::contents(name), saved);
+        QCOMPARE(doc->changed(), answer == QMessageBox::No);
+        if (answer == QMessageBox::Yes) {
+            // The file is UTF-8 now: saving again asks nothing.
+            doc->mnuFSave_Click();
+            QCOMPARE(answers.messages.size(), 1);
+            QCOMPARE(shelltest::contents(name), saved);
+        }
+        doc->setChanged(false);
         mdi.mnuFExit_Click();
     }
 
@@ -657,6 +717,45 @@ private Q_SLOTS:
         }
         QCOMPARE(shapes, seen);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
+        mdi.mnuFExit_Click();
+    }
+
+    void largeFileLoadsWhileTheWindowAnswers() {
+        // A file the recent-file list opens, large enough that reading it takes a while.
+        QByteArray bytes;
+        while (bytes.size() < 8 * 1024 * 1024)
+            bytes += "    vertex 1.5 0.25 -1 # caf\xc3\xa9\n";
+        const QString name = writeFixture(QStringLiteral("large.rwx"), bytes);
+        frmMDI mdi;
+        startEmpty(mdi);
+        // Timers still run while the file loads, under the hourglass, and no window shows a
+        // half-loaded document.
+        bool ran = false;
+        int windowsMeanwhile = -1;
+        int cursorMeanwhile = -1;
+        QTimer::singleShot(0, this, [&] {
+            ran = true;
+            windowsMeanwhile = documentCount(mdi);
+            const QCursor *c = QApplication::overrideCursor();
+            cursorMeanwhile = c ? int(c->shape()) : -1;
+        });
+        QVERIFY(mdi.loadDocument(name));
+        QVERIFY(ran);
+        QCOMPARE(windowsMeanwhile, 0);
+        QCOMPARE(cursorMeanwhile, int(Qt::WaitCursor));
+        frmNotePad *doc = mdi.activeDocument();
+        QCOMPARE(doc->changed(), false);
+        QVERIFY(doc->Text1->fileBytes() == bytes);
+        // The loaded text edits, undoes and saves like any other; the load itself is no step to
+        // undo.
+        QCOMPARE(doc->Text1->document()->isUndoAvailable(), false);
+        doc->Text1->setSelStart(0);
+        doc->Text1->setSelText(QStringLiteral("x"));
+        QCOMPARE(doc->changed(), true);
+        doc->Text1->undo();
+        QCOMPARE(doc->Text1->document()->isUndoAvailable(), false);
+        doc->mnuFSave_Click();
+        QVERIFY(shelltest::contents(name) == bytes + "\r\n");
         mdi.mnuFExit_Click();
     }
 

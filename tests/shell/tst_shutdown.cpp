@@ -143,6 +143,30 @@ private Q_SLOTS:
         QVERIFY(mdi.close());
     }
 
+    // Yes at the prompt, then No to writing the file in another encoding: nothing was saved, so
+    // the document stays with its text and the close stops.
+    void noToAnotherEncodingStopsTheClose() {
+        const QString name = m_env->write(QStringLiteral("latin.rwx"), "caf\xe9 line one");
+        frmMDI mdi;
+        mdi.MDIForm_Load();
+        mdi.activeDocument()->mnuFClose_Click();
+        QVERIFY(mdi.loadDocument(name));
+        frmNotePad *doc = mdi.activeDocument();
+        doc->Text1->setSelection(doc->Text1->text().size(), 0);
+        doc->Text1->setSelText(QStringLiteral(" \u2713"));
+        ModalAnswers script;
+        script.press(QMessageBox::Yes).press(QMessageBox::No);
+        QVERIFY(!mdi.close());
+        QCOMPARE(script.pending(), 0);
+        QCOMPARE(script.unexpected, 0);
+        QVERIFY(script.messages.value(1).contains(QStringLiteral("UTF-8")));
+        QCOMPARE(shelltest::contents(name), QByteArray("caf\xe9 line one"));
+        QCOMPARE(mdi.mdiArea()->subWindowList().size(), 1);
+        QCOMPARE(doc->Text1->text(), QStringLiteral("caf\u00e9 line one \u2713"));
+        QVERIFY(doc->changed());
+        doc->setChanged(false);
+    }
+
     // A changed document that was minimised comes back before the user is asked about it.
     void aMinimisedDocumentComesBackToBeAsked() {
         frmMDI mdi;

@@ -1,9 +1,23 @@
 #include "platform/textbox.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QTest>
 #include <QTextCursor>
 
 using platform::TextBox;
+
+namespace {
+
+// The text box's own drag-and-drop and clipboard hooks, as Qt calls them.
+class MimeHooks : public TextBox {
+public:
+    using TextBox::createMimeDataFromSelection;
+    using TextBox::insertFromMimeData;
+};
+
+} // namespace
 
 // The text box keeps each line's own end through loading, editing and saving.
 class tst_TextBoxLineEnds : public QObject {
@@ -44,17 +58,19 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("expected");
 
         // "a\nb\rc\n" counts a = 0, line end 1-2, b = 3, line end 4-5, c = 6.
-        QTest::newRow("typed line end is CR LF") << QByteArray("ab\ncd\r") << 1 << 0 << "\n"
-                                                 << QByteArray("a\r\nb\ncd\r");
-        QTest::newRow("line end typed at the start of a line")
-            << QByteArray("ab\ncd\r") << 4 << 0 << "\n"
+        QTest::newRow("inserted CR LF") << QByteArray("ab\ncd\r") << 1 << 0 << "\r\n"
+                                        << QByteArray("a\r\nb\ncd\r");
+        QTest::newRow("CR LF inserted at the start of a line")
+            << QByteArray("ab\ncd\r") << 4 << 0 << "\r\n"
             << QByteArray("ab\n\r\ncd\r");
+        QTest::newRow("inserted LF stays LF") << QByteArray("ab\r\ncd") << 1 << 0 << "\n"
+                                              << QByteArray("a\nb\r\ncd");
         QTest::newRow("joining removes the end between the lines")
             << QByteArray("a\nb\rc\n") << 4 << 2 << "" << QByteArray("a\nbc\n");
         QTest::newRow("joining the first two lines")
             << QByteArray("a\nb\rc\n") << 1 << 2 << "" << QByteArray("ab\rc\n");
-        QTest::newRow("pasted lines end in CR LF") << QByteArray("a\nb\n") << 3 << 0 << "x\ny\r\n"
-                                                   << QByteArray("a\nx\r\ny\r\nb\n");
+        QTest::newRow("inserted lines keep their ends")
+            << QByteArray("a\nb\n") << 3 << 0 << "x\ny\r\nz\r" << QByteArray("a\nx\ny\r\nz\rb\n");
         QTest::newRow("replacing across lines")
             << QByteArray("a\nb\rc\nd") << 0 << 7 << "z" << QByteArray("z\nd");
         QTest::newRow("editing within a line")
@@ -94,20 +110,74 @@ private Q_SLOTS:
         QCOMPARE(box.fileBytes(), QByteArray("one\ntwo\rthree"));
     }
 
-    void oneEditBlockAcrossTheText() {
-        // A move of text (as a drag does) changes two places in one step; the lines between keep
-        // their ends.
-        TextBox box;
+    void movedTextKeepsItsLineEnds() {
+        // A drag takes the selection as the clipboard does and drops it elsewhere in one step.
+        MimeHooks box;
         box.setFileBytes("first\nsecond\rthird\nlast");
-        QTextCursor c(box.document());
+        box.setSelection(0, 9); // "first", its LF and "se"
+        std::unique_ptr<QMimeData> dragged(box.createMimeDataFromSelection());
+        QTextCursor c = box.textCursor();
         c.beginEditBlock();
-        c.setPosition(0);
-        c.setPosition(5, QTextCursor::KeepAnchor);
         c.removeSelectedText();
         c.movePosition(QTextCursor::End);
-        c.insertText(QStringLiteral("\nfirst"));
+        box.setTextCursor(c);
+        box.insertFromMimeData(dragged.get());
         c.endEditBlock();
-        QCOMPARE(box.fileBytes(), QByteArray("\nsecond\rthird\nlast\r\nfirst"));
+        QCOMPARE(box.fileBytes(), QByteArray("cond\rthird\nlastfirst\nse"));
+        box.undo();
+        QCOMPARE(box.fileBytes(), QByteArray("first\nsecond\rthird\nlast"));
+    }
+
+    void editsKeepTheFileLineEnds_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("LF") << QByteArray("clump\n  vertex 1 2 3\nend\n");
+        QTest::newRow("CR") << QByteArray("clump\r  vertex 1 2 3\rend\r");
+        QTest::newRow("mixed") << QByteArray("clump\r\n  vertex 1 2 3\nend\rlast");
+    }
+
+    void editsKeepTheFileLineEnds() {
+        QFETCH(QByteArray, bytes);
+        TextBox box;
+        box.setFileBytes(bytes);
+        const QByteArray joined =
+            QByteArray("clump  vertex 1 2 3") + bytes.sliced(bytes.indexOf(" 3") + 2);
+
+        // Deleting the first line end, by Del and by a command; undo and redo give back exactly it.
+        box.setSelStart(5);
+        QTest::keyClick(&box, Qt::Key_Delete);
+        QCOMPARE(box.fileBytes(), joined);
+        box.undo();
+        QCOMPARE(box.fileBytes(), bytes);
+        box.redo();
+        QCOMPARE(box.fileBytes(), joined);
+        box.undo();
+        box.setSelection(5, 2);
+        box.setSelText(QString());
+        QCOMPARE(box.fileBytes(), joined);
+        QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box.fileBytes(), bytes);
+
+        // Copy and Cut put the text's own line ends on the clipboard; Paste puts them back.
+        box.selectAll();
+        box.copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromLatin1(bytes));
+        box.cut();
+        QCOMPARE(box.fileBytes(), QByteArray());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromLatin1(bytes));
+        box.paste();
+        QCOMPARE(box.fileBytes(), bytes);
+        box.undo();
+        box.undo();
+        QCOMPARE(box.fileBytes(), bytes);
+
+        // Text from elsewhere is pasted as it is; a typed line end is CR LF.
+        QGuiApplication::clipboard()->setText(QStringLiteral("a\rb\nc"));
+        box.moveCursor(QTextCursor::End);
+        box.paste();
+        QTest::keyClick(&box, Qt::Key_Return);
+        QCOMPARE(box.fileBytes(), bytes + "a\rb\nc\r\n");
+        box.undo();
+        QCOMPARE(box.fileBytes(), bytes + "a\rb\nc");
     }
 
     void positionsCountEveryLineEndAsTwo() {

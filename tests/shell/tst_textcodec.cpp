@@ -8,6 +8,15 @@ using platform::TextEncoding;
 
 Q_DECLARE_METATYPE(platform::TextEncoding)
 
+namespace {
+
+// The character that stands for a stray byte.
+QString stray(uchar byte) {
+    return QString(QChar(char16_t(0xDC00 | byte)));
+}
+
+} // namespace
+
 class tst_TextCodec : public QObject {
     Q_OBJECT
 
@@ -45,6 +54,28 @@ private Q_SLOTS:
             << TextEncoding::Latin1;
         QTest::newRow("empty") << QByteArray() << QString() << QList<LineEnd>{}
                                << TextEncoding::Utf8;
+        QTest::newRow("Latin-1 line")
+            << QByteArray("caf\xe9 line one") << QStringLiteral("caf\u00e9 line one")
+            << QList<LineEnd>{} << TextEncoding::Latin1;
+        QTest::newRow("UTF-8 with a stray byte shows its text")
+            << QByteArray("caf\xc3\xa9 \xff\n")
+            << (QStringLiteral("caf\u00e9 ") + stray(0xff) + QStringLiteral("\n"))
+            << QList<LineEnd>{LineEnd::Lf} << TextEncoding::Utf8;
+        QTest::newRow("a cut-off sequence is stray bytes")
+            << QByteArray("\xc3\xa9\xe2\x82")
+            << (QStringLiteral("\u00e9") + stray(0xe2) + stray(0x82)) << QList<LineEnd>{}
+            << TextEncoding::Utf8;
+        QTest::newRow("encoded surrogates are stray bytes")
+            << QByteArray("\xc3\xa9\xed\xb2\x80")
+            << (QStringLiteral("\u00e9") + stray(0xed) + stray(0xb2) + stray(0x80))
+            << QList<LineEnd>{} << TextEncoding::Utf8;
+        QTest::newRow("byte order mark and a stray byte")
+            << QByteArray("\xef\xbb\xbf\x80!") << (stray(0x80) + QStringLiteral("!"))
+            << QList<LineEnd>{} << TextEncoding::Utf8WithBom;
+        QTest::newRow("line ends after a long run of text")
+            << QByteArray("0123456789abcdef0123\r\n0123456789abcdef\r")
+            << QStringLiteral("0123456789abcdef0123\n0123456789abcdef\n")
+            << QList<LineEnd>{LineEnd::CrLf, LineEnd::Cr} << TextEncoding::Utf8;
     }
 
     void decodes() {
@@ -78,6 +109,9 @@ private Q_SLOTS:
                                                           "\xef\xb7\x90"
                                                           "d\xef\xb7\x91");
         QTest::newRow("empty") << QByteArray();
+        QTest::newRow("stray bytes between UTF-8")
+            << QByteArray("\xc3\xa9\xff\xfe\r\n\xe2\x82\r\xf0\x9f\x98\x80\xc0\xaf\xed\xa0\x80");
+        QTest::newRow("Latin-1 with CR LF") << QByteArray("caf\xe9 line one\r\nna\xefve\r\n");
     }
 
     void roundTripsBytes() {
@@ -95,15 +129,71 @@ private Q_SLOTS:
         QTest::newRow("Latin-1 text that stays Latin-1")
             << DecodedText{QStringLiteral("\u00e9"), {}, TextEncoding::Latin1}
             << QByteArray("\xe9");
-        QTest::newRow("Latin-1 text with a euro sign becomes UTF-8")
-            << DecodedText{QStringLiteral("\u00e9\u20ac"), {}, TextEncoding::Latin1}
+        QTest::newRow("Latin-1 text asked to be UTF-8")
+            << DecodedText{QStringLiteral("\u00e9\u20ac"), {}, TextEncoding::Utf8}
             << QByteArray("\xc3\xa9\xe2\x82\xac");
+        QTest::newRow("a stray byte keeps its byte beside new text")
+            << DecodedText{(QStringLiteral("x") + stray(0x80) + QStringLiteral("y\u2713")),
+                           {},
+                           TextEncoding::Utf8}
+            << QByteArray("x\x80y\xe2\x9c\x93");
+        QTest::newRow("a surrogate pair is one character, not two stray bytes")
+            << DecodedText{(QStringLiteral("\U00010080") + stray(0x80)),
+                           {},
+                           TextEncoding::Utf8WithBom}
+            << QByteArray("\xef\xbb\xbf\xf0\x90\x82\x80\x80");
     }
 
     void encodesEdits() {
         QFETCH(DecodedText, decoded);
         QFETCH(QByteArray, bytes);
         QCOMPARE(platform::encodeText(decoded), bytes);
+    }
+
+    void encodingHolds_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<TextEncoding>("encoding");
+        QTest::addColumn<bool>("holds");
+
+        QTest::newRow("Latin-1 holds e acute")
+            << QStringLiteral("caf\u00e9 \u00ff") << TextEncoding::Latin1 << true;
+        QTest::newRow("Latin-1 lacks the check mark, even far in")
+            << QString(40, QLatin1Char('a')) + QStringLiteral("\u2713") << TextEncoding::Latin1
+            << false;
+        QTest::newRow("Latin-1 lacks the euro at the very end")
+            << QStringLiteral("abc\u20ac") << TextEncoding::Latin1 << false;
+        QTest::newRow("UTF-8 holds anything")
+            << QStringLiteral("\u2713\U0001F600") << TextEncoding::Utf8 << true;
+    }
+
+    void encodingHolds() {
+        QFETCH(QString, text);
+        QFETCH(TextEncoding, encoding);
+        QFETCH(bool, holds);
+        QCOMPARE(platform::encodingHolds(text, encoding), holds);
+    }
+
+    void clipboardTextKeepsItsLineEnds() {
+        const QString text = QStringLiteral("a\nb\r\nc\rd\u2029e\r\n");
+        const DecodedText split = platform::splitLineEnds(text);
+        QCOMPARE(split.text, QStringLiteral("a\nb\nc\nd\ne\n"));
+        QCOMPARE(platform::joinLineEnds(split.text, split.lineEnds), text);
+    }
+
+    void largeMixedFileRoundTripsExactly() {
+        // Every kind of line end, Latin-1 and UTF-8 characters and stray bytes, over 5 MiB.
+        const QByteArray pieces[] = {"    vertex 1.5 0.25 -1 # corner\r\n",
+                                     "clump\n",
+                                     "\r",
+                                     "# caf\xc3\xa9 \xe2\x9c\x93\r\n",
+                                     "stray \xff\x80 here\n",
+                                     "\xf0\x9f\x98\x80\r\r\n"};
+        QByteArray bytes;
+        for (int i = 0; bytes.size() < 5 * 1024 * 1024; ++i)
+            bytes += pieces[(i * 7) % 6];
+        const DecodedText decoded = platform::decodeText(bytes);
+        QCOMPARE(decoded.encoding, TextEncoding::Utf8);
+        QVERIFY(platform::encodeText(decoded) == bytes);
     }
 };
 

@@ -30,6 +30,10 @@ QList<QWidget *> liveTopLevelWidgets() {
     return result;
 }
 
+bool screenshotsAsked() {
+    return !qEnvironmentVariableIsEmpty("ZEMBRICK_SCREENSHOTS");
+}
+
 QString saveScreenshot(QWidget *widget, const QString &name) {
     const QString dir = qEnvironmentVariable("ZEMBRICK_SCREENSHOTS");
     if (dir.isEmpty())

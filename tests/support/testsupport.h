@@ -21,6 +21,9 @@ QList<QWidget *> liveTopLevelWidgets();
 
 // Saves a grab of the widget as PNG under $ZEMBRICK_SCREENSHOTS (if set); returns the path or "".
 QString saveScreenshot(QWidget *widget, const QString &name);
+// Whether $ZEMBRICK_SCREENSHOTS names a folder for the pictures; a test that only takes pictures
+// skips without it.
+bool screenshotsAsked();
 
 // Centre of one part of a scroll bar (arrow, trough, thumb) as its style lays it out, for clicks.
 QPoint scrollBarPart(const QScrollBar *bar, QStyle::SubControl part);
