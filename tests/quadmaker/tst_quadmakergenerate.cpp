@@ -136,7 +136,7 @@ private Q_SLOTS:
 
         frmMDI mdi;
         mdi.show();
-        mdi.mnuQuad_Click();
+        mdi.showQuadMaker();
         QPointer<frmQuadMake> first = mdi.quadMaker();
         QVERIFY(first);
         probe::unitTabs(*first)->setCurrentIndex(2);
@@ -154,7 +154,7 @@ private Q_SLOTS:
         QTRY_VERIFY(first.isNull());
         QVERIFY(mdi.isVisible());
 
-        mdi.mnuQuad_Click();
+        mdi.showQuadMaker();
         frmQuadMake *again = mdi.quadMaker();
         QVERIFY(again);
         QCOMPARE(mdi.mdiArea()->subWindowList().size(), 1);
