@@ -29,7 +29,6 @@
 #include <QMenu>
 #include <QPainter>
 
-using platform::placeTwips;
 using platform::setBackColor;
 using quadmaker::darkGrey;
 using quadmaker::lightGrey;
@@ -97,23 +96,20 @@ void frmQuadMake::createViewArea() {
     m_viewArea = pictureBox(this, QStringLiteral("Picture2"), 180, 15, 10530, 5445);
 
     // Inside the view area the side view lies beneath the code view.
-    m_sideView = new platform::LinePicture(m_viewArea);
-    m_sideView->setObjectName(QStringLiteral("Picture3"));
-    placeTwips(m_sideView, 60, 45, 10395, 5325);
+    m_sideView = platform::placed(new platform::LinePicture(m_viewArea), QStringLiteral("Picture3"),
+                                  60, 45, 10395, 5325);
     m_sideView->setTwipsSize(10395, 5325);
     m_sideView->hide();
 
-    m_codeView = new platform::TextBox(m_viewArea);
-    m_codeView->setObjectName(QStringLiteral("cview"));
+    m_codeView = platform::placed(new platform::TextBox(m_viewArea), QStringLiteral("cview"), 45,
+                                  45, 10425, 5325);
     m_codeView->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_codeView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_codeView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_codeView->setText(QStringLiteral("text"));
-    placeTwips(m_codeView, 45, 45, 10425, 5325);
 
-    m_frontView = new platform::LinePicture(this);
-    m_frontView->setObjectName(QStringLiteral("Picture1"));
-    placeTwips(m_frontView, 255, 90, 10395, 5325);
+    m_frontView = platform::placed(new platform::LinePicture(this), QStringLiteral("Picture1"), 255,
+                                   90, 10395, 5325);
     m_frontView->setTwipsSize(10395, 5325);
 }
 

@@ -146,25 +146,22 @@ QColor captionTextColor(int unit, int k, bool xTab) {
 }
 
 QLineEdit *coordBox(QWidget *parent, const QString &name, int l, int t) {
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(name);
+    auto *box = platform::placed(new QLineEdit(parent), name, l, t, 560, 285);
     box->setTextMargins(0, 0, 0, 0);
-    placeTwips(box, l, t, 560, 285);
     return box;
 }
 
 platform::ScrollBar *cornerBar(QWidget *parent, model::Axis axis, int k, int unit, int l, int t,
                                int w, int h) {
     static const std::array<const char *, 3> names{"HScroll%1", "VScroll%1", "ZScroll%1"};
-    auto *bar =
-        new platform::ScrollBar(axis == model::Axis::y ? Qt::Vertical : Qt::Horizontal, parent);
-    bar->setObjectName(indexedName(QString::fromLatin1(names[std::size_t(axis)]).arg(k), unit - 1));
+    auto *bar = platform::placed(
+        new platform::ScrollBar(axis == model::Axis::y ? Qt::Vertical : Qt::Horizontal, parent),
+        indexedName(QString::fromLatin1(names[std::size_t(axis)]).arg(k), unit - 1), l, t, w, h);
     const model::BarRange range = model::barRange(model::barKind(axis, k));
     bar->setBarRange(range.min, range.max);
     bar->setSmallChange(range.smallChange);
     bar->setLargeChange(range.largeChange);
     bar->setBarValue(model::startBarValue(unit, axis, k));
-    placeTwips(bar, l, t, w, h);
     return bar;
 }
 
@@ -286,9 +283,8 @@ void Builder::createTranslateTab(int unit, QWidget *page) {
     const int i = unit - 1;
     const QFont bold = designFont(true);
     for (const NudgeFrame &f : nudgeFrames) {
-        auto *frame = new QGroupBox(page);
-        frame->setObjectName(indexedName(f.name, i));
-        placeTwips(frame, f.place.l, f.place.t, f.place.w, f.place.h);
+        auto *frame = platform::placed(new QGroupBox(page), indexedName(f.name, i), f.place.l,
+                                       f.place.t, f.place.w, f.place.h);
         if (f.lightGrey)
             setBackColor(frame, lightGrey);
         const int arrowIndex = i + f.arrowIndexOffset;
