@@ -143,7 +143,7 @@ private Q_SLOTS:
         frmNotePad *doc = mdi.activeDocument();
         const QList<QAction *> fontNames = testsupport::named<QMenu>(doc, u"mnuFont"_qs)->actions();
         fontNames.last()->trigger();
-        testsupport::trigger(doc, QStringLiteral("mnuFontSizeItem(%1)").arg(2));
+        testsupport::trigger(doc, u"mnuFontSizeItem(2)"_qs);
         QCOMPARE(doc->changed(), false);
         doc->textBox()->setFocus();
         QTest::keyClick(doc->textBox(), Qt::Key_X);
@@ -212,18 +212,12 @@ private Q_SLOTS:
         mdi.startUp();
         frmNotePad *first = mdi.activeDocument();
         frmNotePad *second = mdi.newDocument();
-        testsupport::trigger(first, QStringLiteral("mnuFontSizeItem(%1)").arg(1));
-        testsupport::trigger(first, QStringLiteral("mnuFontSizeItem(%1)").arg(2));
+        testsupport::trigger(first, u"mnuFontSizeItem(1)"_qs);
+        testsupport::trigger(first, u"mnuFontSizeItem(2)"_qs);
         QCOMPARE(first->textBox()->font().pointSize(), 12);
-        QCOMPARE(testsupport::named<QAction>(first, QStringLiteral("mnuFontSizeItem(%1)").arg(0))
-                     ->isChecked(),
-                 false);
-        QCOMPARE(testsupport::named<QAction>(first, QStringLiteral("mnuFontSizeItem(%1)").arg(1))
-                     ->isChecked(),
-                 false);
-        QCOMPARE(testsupport::named<QAction>(first, QStringLiteral("mnuFontSizeItem(%1)").arg(2))
-                     ->isChecked(),
-                 true);
+        QCOMPARE(testsupport::named<QAction>(first, u"mnuFontSizeItem(0)"_qs)->isChecked(), false);
+        QCOMPARE(testsupport::named<QAction>(first, u"mnuFontSizeItem(1)"_qs)->isChecked(), false);
+        QCOMPARE(testsupport::named<QAction>(first, u"mnuFontSizeItem(2)"_qs)->isChecked(), true);
         for (QAction *a : testsupport::named<QMenu>(second, u"mnuFontSize"_qs)->actions())
             QCOMPARE(a->isChecked(), false);
         QCOMPARE(second->textBox()->font().pointSizeF(), 8.25);
