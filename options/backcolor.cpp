@@ -1,8 +1,8 @@
 #include "options/backcolor.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QPalette>
+#include <QWidget>
 
 namespace options {
 
@@ -12,25 +12,6 @@ QColor buttonFace() {
 
 QColor systemWindow() {
     return QApplication::palette().color(QPalette::Active, QPalette::Base);
-}
-
-void setBackColor(QLineEdit *box, const QColor &color) {
-    // Every colour group, so that a disabled box shows the colour the rules gave it.
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, color);
-    box->setPalette(p);
-}
-
-QColor backColor(const QLineEdit *box) {
-    return box->palette().color(QPalette::Active, QPalette::Base);
-}
-
-void setPanelColor(QWidget *panel, const QColor &color) {
-    // Buttons and check boxes fill with their button role, frames and windows with the window role.
-    QPalette p = panel->palette();
-    p.setColor(panel->backgroundRole(), color);
-    panel->setPalette(p);
-    panel->setAutoFillBackground(true);
 }
 
 void setReadableDisabledText(QWidget *window) {

@@ -2,7 +2,6 @@
 
 #include <QColor>
 
-class QLineEdit;
 class QWidget;
 
 namespace options {
@@ -17,13 +16,6 @@ inline QColor lightGrey() {
 // The desktop scheme's colours for button surfaces and for text-box backgrounds.
 QColor buttonFace();
 QColor systemWindow();
-
-// A text box's background, kept whether the box is enabled or not.
-void setBackColor(QLineEdit *box, const QColor &color);
-QColor backColor(const QLineEdit *box);
-
-// Fills a panel (frame, check box, window) with a colour of its own.
-void setPanelColor(QWidget *panel, const QColor &color);
 
 // Disabled captions and texts in a grey that stays legible on every background of the dialogs.
 void setReadableDisabledText(QWidget *window);

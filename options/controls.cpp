@@ -4,11 +4,8 @@
 
 #include "platform/checkbox.h"
 #include "platform/formbuilder.h"
-#include "platform/geometry.h"
 
 #include <QCoreApplication>
-#include <QFont>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,21 +15,9 @@
 
 namespace options {
 
-QFont dialogFont(bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    font.setBold(bold);
-    return font;
-}
-
 namespace {
 
-template <typename W>
-W *placed(W *widget, const QString &name, int left, int top, int width, int height) {
-    widget->setObjectName(name);
-    platform::placeTwips(widget, left, top, width, height);
-    return widget;
-}
+using platform::placed;
 
 // A box or option given less height than the style's mark grows to it, so the mark shows whole.
 template <typename B> B *withWholeMark(B *button, QStyle::PixelMetric metric) {
@@ -43,13 +28,6 @@ template <typename B> B *withWholeMark(B *button, QStyle::PixelMetric metric) {
 }
 
 } // namespace
-
-QFrame *makeFrame(QWidget *parent, const QString &name, int left, int top, int width, int height) {
-    auto *frame = placed(new QFrame(parent), name, left, top, width, height);
-    frame->setFrameShape(QFrame::Box);
-    frame->setFrameShadow(QFrame::Sunken);
-    return frame;
-}
 
 platform::CheckBox *makeCheckBox(QWidget *parent, const QString &name, const QString &caption,
                                  int left, int top, int width, int height) {
@@ -110,10 +88,6 @@ void deleteAtQuit(QWidget *window) {
 void setTabOrderChain(const QList<QWidget *> &widgets) {
     for (qsizetype i = 1; i < widgets.size(); ++i)
         QWidget::setTabOrder(widgets[i - 1], widgets[i]);
-}
-
-QString indexedName(const QString &name, int index) {
-    return QStringLiteral("%1(%2)").arg(name).arg(index);
 }
 
 } // namespace options

@@ -3,8 +3,6 @@
 #include <QList>
 #include <QString>
 
-class QFont;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,14 +13,11 @@ class CheckBox;
 class OptionButton;
 } // namespace platform
 
-// Builders for the option dialogs' fixed layouts: every control gets its name as objectName and
-// its place in twips within its parent. Create controls in reading order: the keyboard follows it.
+// Builders for the option dialogs' fixed layouts, on the program's form builder: every control
+// gets its name as objectName and its place in twips within its parent. Create controls in reading
+// order: the keyboard follows it.
 namespace options {
 
-QFont dialogFont(bool bold);
-
-// A frame drawn without a caption.
-QFrame *makeFrame(QWidget *parent, const QString &name, int left, int top, int width, int height);
 platform::CheckBox *makeCheckBox(QWidget *parent, const QString &name, const QString &caption,
                                  int left, int top, int width, int height);
 platform::OptionButton *makeOptionButton(QWidget *parent, const QString &name,
@@ -46,8 +41,5 @@ void deleteAtQuit(QWidget *window);
 
 // Makes the keyboard visit the widgets in the order given.
 void setTabOrderChain(const QList<QWidget *> &widgets);
-
-// "Name(index)", the objectName of an element of a control array.
-QString indexedName(const QString &name, int index);
 
 } // namespace options

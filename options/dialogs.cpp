@@ -7,7 +7,6 @@
 #include "platform/formbuilder.h"
 
 #include <QCoreApplication>
-#include <QLineEdit>
 #include <QPointer>
 
 namespace options {
@@ -52,21 +51,9 @@ FaceDialog *existingFaceDialog(int unit) {
 }
 
 settings::GenOpts readGenOpts() {
-    settings::GenOpts g = settings::defaultGenOpts();
-    const frmGenOpts *d = frmGenOpts::instance();
-    g.GenMode = d->Option2->value() ? 1 : 0;
-    g.BaseColorO = d->BaseColorO->value();
-    g.BaseColorText1 = d->BaseColorText1->text();
-    g.BaseTextureO = d->BaseTextureO->value();
-    g.BaseTextureText1 = d->BaseTextureText1->text();
-    g.BaseColorI = d->BaseColorI->value();
-    g.BaseColorText2 = d->BaseColorText2->text();
-    g.BaseTextureI = d->BaseTextureI->value();
-    g.BaseTextureText2 = d->BaseTextureText2->text();
+    settings::GenOpts g = frmGenOpts::instance()->values();
     for (int u = 1; u <= unitCount; ++u) {
         settings::BUOpts &b = g.unit(u);
-        b.UseQuad = d->UseQuad[u - 1]->value();
-        b.BUName = d->BUName[u - 1]->text();
         // A unit that is generated has its faces read, which creates its dialog; the faces of
         // the others are only taken from a dialog that exists.
         const FaceDialog *faces = b.UseQuad == 1 ? faceDialog(u) : existingFaceDialog(u);

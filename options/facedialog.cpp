@@ -2,6 +2,8 @@
 
 #include "options/backcolor.h"
 #include "options/controls.h"
+#include "platform/checkbox.h"
+#include "platform/formbuilder.h"
 #include "tools/tools.h"
 
 #include <QLineEdit>
@@ -11,7 +13,7 @@ namespace {
 
 void setTextBoxState(QLineEdit *box, bool on) {
     box->setEnabled(on);
-    options::setBackColor(box, on ? options::white() : options::buttonFace());
+    platform::setBackColor(box, on ? options::white() : options::buttonFace());
 }
 
 } // namespace
@@ -19,7 +21,7 @@ void setTextBoxState(QLineEdit *box, bool on) {
 FaceDialog::FaceDialog(int unit)
     : m_unit(unit) {
     setObjectName(QStringLiteral("frmChgBU%1").arg(unit));
-    options::setPanelColor(this, options::lightGrey());
+    platform::setBackColor(this, options::lightGrey());
 }
 
 settings::FaceOpts FaceDialog::startFace(int f) const {
@@ -29,11 +31,11 @@ settings::FaceOpts FaceDialog::startFace(int f) const {
 void FaceDialog::createFaceControls(int f, QWidget *parent, const QString &colorCaption,
                                     const QString &textureCaption, Place face, Place color,
                                     Place texture, Place colorText, Place textureText) {
-    using options::indexedName;
+    using platform::indexedName;
     const settings::FaceOpts start = startFace(f);
-    Check1[f] = options::makeCheckBox(parent, indexedName(QStringLiteral("Check1"), f),
-                                      settings::faceCaption(f), face.left, face.top, face.width,
-                                      face.height);
+    m_faceBoxes[f] = options::makeCheckBox(parent, indexedName(QStringLiteral("Check1"), f),
+                                           settings::faceCaption(f), face.left, face.top,
+                                           face.width, face.height);
     auto check = [&](Boxes &boxes, const QString &name, const QString &caption, Place p) {
         boxes[f] = options::makeCheckBox(parent, indexedName(name, f), caption, p.left, p.top,
                                          p.width, p.height);
@@ -42,57 +44,60 @@ void FaceDialog::createFaceControls(int f, QWidget *parent, const QString &color
         boxes[f] = options::makeTextBox(parent, indexedName(name, f), value, p.left, p.top, p.width,
                                         p.height);
         boxes[f]->setEnabled(false);
-        options::setBackColor(boxes[f], options::lightGrey());
+        platform::setBackColor(boxes[f], options::lightGrey());
     };
-    check(Check2, QStringLiteral("Check2"), colorCaption, color);
-    text(NewColor, QStringLiteral("NewColor"), start.NewColor, colorText);
-    check(Check3, QStringLiteral("Check3"), textureCaption, texture);
-    text(NewTexture, QStringLiteral("NewTexture"), start.NewTexture, textureText);
+    check(m_colorBoxes, QStringLiteral("Check2"), colorCaption, color);
+    text(m_colorTexts, QStringLiteral("NewColor"), start.NewColor, colorText);
+    check(m_textureBoxes, QStringLiteral("Check3"), textureCaption, texture);
+    text(m_textureTexts, QStringLiteral("NewTexture"), start.NewTexture, textureText);
     // Unit 1's color boxes start ticked while their text boxes start disabled.
-    Check1[f]->setValue(start.UseFace);
-    Check2[f]->setValue(start.UseColor);
-    Check3[f]->setValue(start.UseTexture);
+    m_faceBoxes[f]->setValue(start.UseFace);
+    m_colorBoxes[f]->setValue(start.UseColor);
+    m_textureBoxes[f]->setValue(start.UseTexture);
 }
 
 void FaceDialog::createButtons(QWidget *parent, int top, const std::array<int, 3> &lefts,
                                const std::array<int, 3> &widths) {
-    Command2 = options::makeButton(parent, QStringLiteral("Command2"), QStringLiteral("Pick Color"),
-                                   lefts[0], top, widths[0], 330);
-    Command3 = options::makeButton(parent, QStringLiteral("Command3"),
-                                   QStringLiteral("Pick Texture"), lefts[1], top, widths[1], 330);
-    Command1 = options::makeButton(parent, QStringLiteral("Command1"),
-                                   QStringLiteral("Close Unit%1 Options").arg(m_unit), lefts[2],
-                                   top, widths[2], 330);
+    m_pickColorButton =
+        options::makeButton(parent, QStringLiteral("Command2"), QStringLiteral("Pick Color"),
+                            lefts[0], top, widths[0], 330);
+    m_pickTextureButton =
+        options::makeButton(parent, QStringLiteral("Command3"), QStringLiteral("Pick Texture"),
+                            lefts[1], top, widths[1], 330);
+    m_closeButton = options::makeButton(parent, QStringLiteral("Command1"),
+                                        QStringLiteral("Close Unit%1 Options").arg(m_unit),
+                                        lefts[2], top, widths[2], 330);
 }
 
 void FaceDialog::connectRules() {
     for (int f = 0; f < faceCount; ++f) {
-        connect(Check1[f], &platform::CheckBox::clickReaction, this,
-                [this, f] { Check1_Click(f); });
-        connect(Check2[f], &platform::CheckBox::clickReaction, this,
-                [this, f] { Check2_Click(f); });
-        connect(Check3[f], &platform::CheckBox::clickReaction, this,
-                [this, f] { Check3_Click(f); });
+        connect(m_faceBoxes[f], &platform::CheckBox::clickReaction, this,
+                &FaceDialog::followFaceBoxes);
+        connect(m_colorBoxes[f], &platform::CheckBox::clickReaction, this,
+                &FaceDialog::colorClicked);
+        connect(m_textureBoxes[f], &platform::CheckBox::clickReaction, this,
+                &FaceDialog::textureClicked);
     }
-    connect(Command1, &QPushButton::clicked, this, &FaceDialog::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &FaceDialog::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &FaceDialog::Command3_Click);
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::hide);
+    // The pickers hand their result over through the clipboard only: the user pastes it here.
+    connect(m_pickColorButton, &QPushButton::clicked, this, [] { tools::showColorPicker(); });
+    connect(m_pickTextureButton, &QPushButton::clicked, this, [] { tools::showTexturePicker(); });
 }
 
 // Setting a box from a rule runs that box's rule nested, before this one goes on. The rules only
 // untick, and the color and texture boxes are never both ticked, so nesting stops one level deep.
-void FaceDialog::Check1_Click(int /*index*/) {
+void FaceDialog::followFaceBoxes() {
     for (int f = 0; f < faceCount; ++f) {
-        if (Check1[f]->value() == 1) {
-            Check2[f]->setEnabled(true);
-            Check3[f]->setEnabled(true);
+        if (m_faceBoxes[f]->value() == 1) {
+            m_colorBoxes[f]->setEnabled(true);
+            m_textureBoxes[f]->setEnabled(true);
         } else {
-            Check2[f]->setEnabled(false);
-            Check3[f]->setEnabled(false);
-            Check2[f]->setValue(0);
-            Check3[f]->setValue(0);
-            setTextBoxState(NewColor[f], false);
-            setTextBoxState(NewTexture[f], false);
+            m_colorBoxes[f]->setEnabled(false);
+            m_textureBoxes[f]->setEnabled(false);
+            m_colorBoxes[f]->setValue(0);
+            m_textureBoxes[f]->setValue(0);
+            setTextBoxState(m_colorTexts[f], false);
+            setTextBoxState(m_textureTexts[f], false);
         }
     }
 }
@@ -113,33 +118,20 @@ void FaceDialog::choiceRule(Boxes &chosen, Boxes &other, TextBoxes &chosenText,
     }
 }
 
-void FaceDialog::Check2_Click(int /*index*/) {
-    choiceRule(Check2, Check3, NewColor, NewTexture, false);
+void FaceDialog::colorClicked() {
+    choiceRule(m_colorBoxes, m_textureBoxes, m_colorTexts, m_textureTexts, false);
 }
 
-void FaceDialog::Check3_Click(int /*index*/) {
-    choiceRule(Check3, Check2, NewTexture, NewColor, true);
-}
-
-void FaceDialog::Command1_Click() {
-    hide();
-}
-
-// The pickers hand their result over through the clipboard only: the user pastes it here.
-void FaceDialog::Command2_Click() {
-    tools::showColorPicker();
-}
-
-void FaceDialog::Command3_Click() {
-    tools::showTexturePicker();
+void FaceDialog::textureClicked() {
+    choiceRule(m_textureBoxes, m_colorBoxes, m_textureTexts, m_colorTexts, true);
 }
 
 settings::FaceOpts FaceDialog::face(int f) const {
     settings::FaceOpts o;
-    o.UseFace = Check1[f]->value();
-    o.UseColor = Check2[f]->value();
-    o.NewColor = NewColor[f]->text();
-    o.UseTexture = Check3[f]->value();
-    o.NewTexture = NewTexture[f]->text();
+    o.UseFace = m_faceBoxes[f]->value();
+    o.UseColor = m_colorBoxes[f]->value();
+    o.NewColor = m_colorTexts[f]->text();
+    o.UseTexture = m_textureBoxes[f]->value();
+    o.NewTexture = m_textureTexts[f]->text();
     return o;
 }

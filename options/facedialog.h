@@ -1,7 +1,6 @@
 #pragma once
 
 #include "settings/generatorsettings.h"
-#include "platform/checkbox.h"
 
 #include <QWidget>
 
@@ -10,10 +9,15 @@
 class QLineEdit;
 class QPushButton;
 
+namespace platform {
+class CheckBox;
+} // namespace platform
+
 // What every face options dialog has: per face (Front, Back, Left, Right, Top, Bottom) a face box,
 // a color box with its text and a texture box with its text, the three rules that keep them
 // consistent over all six faces, and Close, Pick Color and Pick Texture. The controls are the
-// settings; the generator reads them directly, shown or hidden.
+// settings; the generator reads them through face(), shown or hidden. The controls carry the names
+// the program knows them by as their objectNames ("Check1(0)", "NewColor(3)", "Command1").
 class FaceDialog : public QWidget {
     Q_OBJECT
 public:
@@ -21,31 +25,14 @@ public:
 
     int unit() const { return m_unit; }
 
-    using Boxes = std::array<platform::CheckBox *, faceCount>;
-    using TextBoxes = std::array<QLineEdit *, faceCount>;
-
-    Boxes Check1{}; // face in use
-    Boxes Check2{}; // own color
-    Boxes Check3{}; // texture
-    TextBoxes NewColor{};
-    TextBoxes NewTexture{};
-    QPushButton *Command1 = nullptr; // Close
-    QPushButton *Command2 = nullptr; // Pick Color
-    QPushButton *Command3 = nullptr; // Pick Texture
-
-    // The rules; each applies to every face, Front first, whichever box raised it.
-    void Check1_Click(int index);
-    void Check2_Click(int index);
-    void Check3_Click(int index);
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-
     // One face as its controls hold it now.
     virtual settings::FaceOpts face(int f) const;
 
 protected:
     explicit FaceDialog(int unit);
+
+    using Boxes = std::array<platform::CheckBox *, faceCount>;
+    using TextBoxes = std::array<QLineEdit *, faceCount>;
 
     // Unit 1 switches its rotation options with the color and texture rules.
     virtual void setRotationEnabled(int /*f*/, bool /*on*/) {}
@@ -66,7 +53,20 @@ protected:
     // Connects the rules once every control holds its start value: creation runs no reaction.
     void connectRules();
 
+    Boxes m_faceBoxes{};                        // Check1: face in use
+    Boxes m_colorBoxes{};                       // Check2: own color
+    Boxes m_textureBoxes{};                     // Check3: texture
+    TextBoxes m_colorTexts{};                   // NewColor
+    TextBoxes m_textureTexts{};                 // NewTexture
+    QPushButton *m_closeButton = nullptr;       // Command1
+    QPushButton *m_pickColorButton = nullptr;   // Command2
+    QPushButton *m_pickTextureButton = nullptr; // Command3
+
 private:
+    // The rules; each applies to every face, Front first, whichever box raised it.
+    void followFaceBoxes();
+    void colorClicked();
+    void textureClicked();
     void choiceRule(Boxes &chosen, Boxes &other, TextBoxes &chosenText, TextBoxes &otherText,
                     bool rotation);
 

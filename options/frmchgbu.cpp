@@ -3,6 +3,7 @@
 #include "options/backcolor.h"
 #include "options/controls.h"
 #include "options/dialogs.h"
+#include "platform/formbuilder.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -56,12 +57,12 @@ frmChgBU::frmChgBU(int unit)
                             g.left, g.top, g.width, g.height);
 
     QFrame *upper =
-        options::makeFrame(this, QStringLiteral("Frame1"), 120, g.upperTop, 6480, g.upperHeight);
-    options::setPanelColor(upper, options::lightGrey());
-    QFrame *lower = options::makeFrame(this, QStringLiteral("Frame3"), 120, g.lowerTop, 6480, 525);
+        platform::makeFrame(this, QStringLiteral("Frame1"), 120, g.upperTop, 6480, g.upperHeight);
+    platform::setBackColor(upper, options::lightGrey());
+    QFrame *lower = platform::makeFrame(this, QStringLiteral("Frame3"), 120, g.lowerTop, 6480, 525);
 
     // Boxes and buttons are bold, the text boxes not.
-    setFont(options::dialogFont(true));
+    setFont(platform::designFont({.bold = true}));
     for (int f = 0; f < faceCount; ++f) {
         const RowTops &t = rowTops[std::size_t(f)];
         createFaceControls(
@@ -69,8 +70,8 @@ frmChgBU::frmChgBU(int unit)
             {210, t.face, f == 5 ? 1635 : 1500, 240}, {705, t.color, 1530, 195},
             {705, t.texture, 1725, 210}, {2490, t.colorText, 3500, f == 1 ? 330 : 285},
             {2490, t.textureText, 3500, 285});
-        NewColor[f]->setFont(options::dialogFont(false));
-        NewTexture[f]->setFont(options::dialogFont(false));
+        m_colorTexts[f]->setFont(platform::designFont());
+        m_textureTexts[f]->setFont(platform::designFont());
     }
     createButtons(lower, 150, {105, 2265, 4365}, {2115, 2070, 2025});
     connectRules();

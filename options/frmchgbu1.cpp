@@ -3,6 +3,8 @@
 #include "options/backcolor.h"
 #include "options/controls.h"
 #include "options/dialogs.h"
+#include "platform/checkbox.h"
+#include "platform/formbuilder.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -41,21 +43,21 @@ frmChgBU1 *frmChgBU1::instance() {
 
 frmChgBU1::frmChgBU1()
     : FaceDialog(1) {
-    using options::indexedName;
+    using platform::indexedName;
     options::makeToolWindow(
         this, QString(27, QLatin1Char(' ')) + QStringLiteral("Change Building Unit1 Face Options"),
         3120, 750, 6690, 7170);
-    setFont(options::dialogFont(true));
+    setFont(platform::designFont({.bold = true}));
 
-    QFrame *outer = options::makeFrame(this, QStringLiteral("Frame1"), 0, -60, 6660, 7200);
-    options::setPanelColor(outer, options::lightGrey());
+    QFrame *outer = platform::makeFrame(this, QStringLiteral("Frame1"), 0, -60, 6660, 7200);
+    platform::setBackColor(outer, options::lightGrey());
 
     QList<QWidget *> tabChain;
     for (int f = 0; f < faceCount; ++f) {
         const FaceFrame &ff = faceFrames[std::size_t(f)];
         QFrame *frame =
-            options::makeFrame(outer, QString::fromLatin1(ff.name), 195, ff.top, 6200, ff.height);
-        options::setPanelColor(frame, options::buttonFace());
+            platform::makeFrame(outer, QString::fromLatin1(ff.name), 195, ff.top, 6200, ff.height);
+        platform::setBackColor(frame, options::buttonFace());
 
         const int dy = ff.shift;
         const settings::FaceOpts start = startFace(f);
@@ -63,23 +65,22 @@ frmChgBU1::frmChgBU1()
                            {150, 135 + dy, f == 5 ? 1635 : 1500, 240}, {645, 885 + dy, 1215, 195},
                            {645, 360 + dy, 1455, 210}, {2340, 795 + dy, 3500, 285},
                            {2340, 270 + dy, 1905, 285});
-        Label2[2 * f] = options::makeLabel(frame, indexedName(QStringLiteral("Label2"), 2 * f),
-                                           QStringLiteral("U x"), 4320, 300 + dy, 375, 180);
-        UVal[f] = options::makeTextBox(frame, indexedName(QStringLiteral("UVal"), f), start.UVal,
-                                       4650, 255 + dy, 500, 285);
-        Label2[2 * f + 1] =
-            options::makeLabel(frame, indexedName(QStringLiteral("Label2"), 2 * f + 1),
-                               QStringLiteral("V x"), 5205, 300 + dy, 375, 180);
-        VVal[f] = options::makeTextBox(frame, indexedName(QStringLiteral("VVal"), f), start.VVal,
-                                       5520, 255 + dy, 500, 285);
-        options::setBackColor(UVal[f], options::systemWindow());
-        options::setBackColor(VVal[f], options::systemWindow());
-        Label1[f] = options::makeLabel(frame, indexedName(QStringLiteral("Label1"), f),
-                                       QStringLiteral("Rotate Texture"), 930, 600 + dy, 1350, 165);
+        options::makeLabel(frame, indexedName(QStringLiteral("Label2"), 2 * f),
+                           QStringLiteral("U x"), 4320, 300 + dy, 375, 180);
+        m_uScales[f] = options::makeTextBox(frame, indexedName(QStringLiteral("UVal"), f),
+                                            start.UVal, 4650, 255 + dy, 500, 285);
+        options::makeLabel(frame, indexedName(QStringLiteral("Label2"), 2 * f + 1),
+                           QStringLiteral("V x"), 5205, 300 + dy, 375, 180);
+        m_vScales[f] = options::makeTextBox(frame, indexedName(QStringLiteral("VVal"), f),
+                                            start.VVal, 5520, 255 + dy, 500, 285);
+        platform::setBackColor(m_uScales[f], options::systemWindow());
+        platform::setBackColor(m_vScales[f], options::systemWindow());
+        options::makeLabel(frame, indexedName(QStringLiteral("Label1"), f),
+                           QStringLiteral("Rotate Texture"), 930, 600 + dy, 1350, 165);
 
         // Each face's four options are a group of their own.
         auto *group = new QButtonGroup(frame);
-        RotationGroup &rotation = rotationGroup(f);
+        RotationGroup &rotation = m_rotations[std::size_t(f)];
         const QString groupName = QStringLiteral("U1Option%1").arg(f + 1);
         for (int k = 0; k < rotationCount; ++k) {
             rotation[k] = options::makeOptionButton(
@@ -90,40 +91,31 @@ frmChgBU1::frmChgBU1()
         }
         rotation[std::size_t(start.TexRotation)]->setValue(true);
 
-        tabChain << Check1[f] << Check3[f] << NewTexture[f] << UVal[f] << VVal[f];
+        tabChain << m_faceBoxes[f] << m_textureBoxes[f] << m_textureTexts[f] << m_uScales[f]
+                 << m_vScales[f];
         for (platform::OptionButton *b : rotation)
             tabChain << b;
-        tabChain << Check2[f] << NewColor[f];
+        tabChain << m_colorBoxes[f] << m_colorTexts[f];
     }
     createButtons(outer, 6810, {195, 2355, 4455}, {2115, 2070, 2025});
-    tabChain << Command2 << Command3 << Command1;
+    tabChain << m_pickColorButton << m_pickTextureButton << m_closeButton;
     options::setTabOrderChain(tabChain);
     connectRules();
 }
 
-frmChgBU1::RotationGroup &frmChgBU1::rotationGroup(int f) {
-    std::array<RotationGroup *, faceCount> groups{&U1Option1, &U1Option2, &U1Option3,
-                                                  &U1Option4, &U1Option5, &U1Option6};
-    return *groups[std::size_t(f)];
-}
-
-const frmChgBU1::RotationGroup &frmChgBU1::rotationGroup(int f) const {
-    return const_cast<frmChgBU1 *>(this)->rotationGroup(f);
-}
-
 void frmChgBU1::setRotationEnabled(int f, bool on) {
-    for (platform::OptionButton *b : rotationGroup(f))
+    for (platform::OptionButton *b : m_rotations[std::size_t(f)])
         b->setEnabled(on);
 }
 
 settings::FaceOpts frmChgBU1::face(int f) const {
     settings::FaceOpts o = FaceDialog::face(f);
-    const RotationGroup &rotation = rotationGroup(f);
+    const RotationGroup &rotation = m_rotations[std::size_t(f)];
     for (int k = 0; k < rotationCount; ++k) {
         if (rotation[k]->value())
             o.TexRotation = k;
     }
-    o.UVal = UVal[f]->text();
-    o.VVal = VVal[f]->text();
+    o.UVal = m_uScales[f]->text();
+    o.VVal = m_vScales[f]->text();
     return o;
 }

@@ -2,7 +2,11 @@
 
 #include "options/facedialog.h"
 
-class QLabel;
+class QLineEdit;
+
+namespace platform {
+class OptionButton;
+}
 
 namespace options {
 FaceDialog *faceDialog(int unit);
@@ -14,26 +18,9 @@ class frmChgBU1 : public FaceDialog {
     Q_OBJECT
 public:
     static constexpr int rotationCount = 4; // "0", "90", "180", "270"
-    using RotationGroup = std::array<platform::OptionButton *, rotationCount>;
 
     // The dialog, created hidden with its defaults at the first call.
     static frmChgBU1 *instance();
-
-    // Rotation groups of Front to Bottom; button k stands for k quarter turns.
-    RotationGroup U1Option1{};
-    RotationGroup U1Option2{};
-    RotationGroup U1Option3{};
-    RotationGroup U1Option4{};
-    RotationGroup U1Option5{};
-    RotationGroup U1Option6{};
-    std::array<QLineEdit *, faceCount> UVal{};
-    std::array<QLineEdit *, faceCount> VVal{};
-    std::array<QLabel *, faceCount> Label1{};     // "Rotate Texture"
-    std::array<QLabel *, 2 * faceCount> Label2{}; // "U x" at 2f, "V x" at 2f + 1
-
-    // The rotation group of face f.
-    RotationGroup &rotationGroup(int f);
-    const RotationGroup &rotationGroup(int f) const;
 
     settings::FaceOpts face(int f) const override;
 
@@ -43,4 +30,10 @@ protected:
 private:
     friend FaceDialog *options::faceDialog(int unit);
     frmChgBU1();
+
+    // Per face, Front to Bottom (U1Option1 to U1Option6): option k stands for k quarter turns.
+    using RotationGroup = std::array<platform::OptionButton *, rotationCount>;
+    std::array<RotationGroup, faceCount> m_rotations{};
+    std::array<QLineEdit *, faceCount> m_uScales{}; // UVal
+    std::array<QLineEdit *, faceCount> m_vScales{}; // VVal
 };

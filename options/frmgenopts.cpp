@@ -3,6 +3,8 @@
 #include "options/backcolor.h"
 #include "options/controls.h"
 #include "options/dialogs.h"
+#include "platform/checkbox.h"
+#include "platform/formbuilder.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -40,31 +42,32 @@ frmGenOpts::frmGenOpts() {
     options::makeToolWindow(this,
                             QString(30, QLatin1Char(' ')) + QStringLiteral("Generator Options"),
                             3045, 855, 6390, 6975);
-    options::setPanelColor(this, options::buttonFace());
-    setFont(options::dialogFont(true));
+    platform::setBackColor(this, options::buttonFace());
+    setFont(platform::designFont({.bold = true}));
 
     const settings::GenOpts start = settings::defaultGenOpts();
     createModeFrame(start);
     createBaseFrame(start);
     createUnitsFrame(start);
-    Command1 =
+    QPushButton *close =
         options::makeButton(this, QStringLiteral("Command1"),
                             QStringLiteral("Close Generator Options"), 2580, 6525, 2490, 345);
-    connect(Command1, &QPushButton::clicked, this, &frmGenOpts::Command1_Click);
+    connect(close, &QPushButton::clicked, this, &QWidget::hide);
 }
 
 void frmGenOpts::createModeFrame(const settings::GenOpts &start) {
-    QFrame *frame = options::makeFrame(this, QStringLiteral("FrameMode"), 120, 45, 6105, 840);
-    Option1 = options::makeOptionButton(frame, QStringLiteral("Option1"),
-                                        QStringLiteral("Generate RWX Script"), 495, 315, 2400, 255);
-    Option2 =
+    QFrame *frame = platform::makeFrame(this, QStringLiteral("FrameMode"), 120, 45, 6105, 840);
+    m_scriptMode =
+        options::makeOptionButton(frame, QStringLiteral("Option1"),
+                                  QStringLiteral("Generate RWX Script"), 495, 315, 2400, 255);
+    m_prototypesMode =
         options::makeOptionButton(frame, QStringLiteral("Option2"),
                                   QStringLiteral("Generate Prototypes only"), 3030, 285, 2940, 255);
-    (start.GenMode == 1 ? Option2 : Option1)->setValue(true);
+    (start.GenMode == 1 ? m_prototypesMode : m_scriptMode)->setValue(true);
 }
 
 void frmGenOpts::createBaseFrame(const settings::GenOpts &start) {
-    QFrame *frame = options::makeFrame(this, QStringLiteral("FrameBase"), 120, 1050, 6120, 1350);
+    QFrame *frame = platform::makeFrame(this, QStringLiteral("FrameBase"), 120, 1050, 6120, 1350);
     auto row = [frame](const QString &check, const QString &caption, int checkTop,
                        const QString &text, const QString &value, int textTop,
                        platform::CheckBox *&box, QLineEdit *&textBox) {
@@ -72,70 +75,78 @@ void frmGenOpts::createBaseFrame(const settings::GenOpts &start) {
         textBox = options::makeTextBox(frame, text, value, 2460, textTop, 3540, 285);
     };
     row(QStringLiteral("BaseColorO"), QStringLiteral("Outer Base Color"), 195,
-        QStringLiteral("BaseColorText1"), start.BaseColorText1, 165, BaseColorO, BaseColorText1);
+        QStringLiteral("BaseColorText1"), start.BaseColorText1, 165, m_outerColorBox,
+        m_outerColorText);
     row(QStringLiteral("BaseTextureO"), QStringLiteral("Outer Base Texture"), 480,
-        QStringLiteral("BaseTextureText1"), start.BaseTextureText1, 450, BaseTextureO,
-        BaseTextureText1);
+        QStringLiteral("BaseTextureText1"), start.BaseTextureText1, 450, m_outerTextureBox,
+        m_outerTextureText);
     row(QStringLiteral("BaseColorI"), QStringLiteral("Inner Base Color"), 765,
-        QStringLiteral("BaseColorText2"), start.BaseColorText2, 735, BaseColorI, BaseColorText2);
+        QStringLiteral("BaseColorText2"), start.BaseColorText2, 735, m_innerColorBox,
+        m_innerColorText);
     row(QStringLiteral("BaseTextureI"), QStringLiteral("Inner Base Texture"), 1035,
-        QStringLiteral("BaseTextureText2"), start.BaseTextureText2, 1020, BaseTextureI,
-        BaseTextureText2);
+        QStringLiteral("BaseTextureText2"), start.BaseTextureText2, 1020, m_innerTextureBox,
+        m_innerTextureText);
 
-    BaseColorO->setValue(start.BaseColorO);
-    BaseTextureO->setValue(start.BaseTextureO);
-    BaseColorI->setValue(start.BaseColorI);
-    BaseTextureI->setValue(start.BaseTextureI);
+    m_outerColorBox->setValue(start.BaseColorO);
+    m_outerTextureBox->setValue(start.BaseTextureO);
+    m_innerColorBox->setValue(start.BaseColorI);
+    m_innerTextureBox->setValue(start.BaseTextureI);
     // The looks below belong to these start values: color chosen, texture not.
-    options::setPanelColor(BaseTextureO, options::lightGrey());
-    options::setBackColor(BaseColorText1, options::white());
-    options::setBackColor(BaseTextureText1, options::lightGrey());
-    BaseTextureText1->setEnabled(false);
-    options::setBackColor(BaseColorText2, options::systemWindow());
-    options::setBackColor(BaseTextureText2, options::lightGrey());
-    BaseTextureText2->setEnabled(false);
+    platform::setBackColor(m_outerTextureBox, options::lightGrey());
+    platform::setBackColor(m_outerColorText, options::white());
+    platform::setBackColor(m_outerTextureText, options::lightGrey());
+    m_outerTextureText->setEnabled(false);
+    platform::setBackColor(m_innerColorText, options::systemWindow());
+    platform::setBackColor(m_innerTextureText, options::lightGrey());
+    m_innerTextureText->setEnabled(false);
 
     // Connected after the start values are in: creating the dialog runs no reaction.
-    connect(BaseColorO, &platform::CheckBox::clickReaction, this, &frmGenOpts::BaseColorO_Click);
-    connect(BaseTextureO, &platform::CheckBox::clickReaction, this,
-            &frmGenOpts::BaseTextureO_Click);
-    connect(BaseColorI, &platform::CheckBox::clickReaction, this, &frmGenOpts::BaseColorI_Click);
-    connect(BaseTextureI, &platform::CheckBox::clickReaction, this,
-            &frmGenOpts::BaseTextureI_Click);
+    connect(m_outerColorBox, &platform::CheckBox::clickReaction, this,
+            &frmGenOpts::outerColorClicked);
+    connect(m_outerTextureBox, &platform::CheckBox::clickReaction, this,
+            &frmGenOpts::outerTextureClicked);
+    connect(m_innerColorBox, &platform::CheckBox::clickReaction, this,
+            &frmGenOpts::innerColorClicked);
+    connect(m_innerTextureBox, &platform::CheckBox::clickReaction, this,
+            &frmGenOpts::innerTextureClicked);
 }
 
 void frmGenOpts::createUnitsFrame(const settings::GenOpts &start) {
-    QFrame *frame = options::makeFrame(this, QStringLiteral("FrameUnits"), 120, 2550, 6120, 3855);
+    QFrame *frame = platform::makeFrame(this, QStringLiteral("FrameUnits"), 120, 2550, 6120, 3855);
     for (int i = 0; i < unitCount; ++i) {
         const int top = nameTops[std::size_t(i)];
         const settings::BUOpts &unit = start.unit(i + 1);
         const bool first = i == 0;
-        UseQuad[i] =
-            options::makeCheckBox(frame, options::indexedName(QStringLiteral("UseQuad"), i),
+        m_useBoxes[i] =
+            options::makeCheckBox(frame, platform::indexedName(QStringLiteral("UseQuad"), i),
                                   QStringLiteral("Object %1").arg(i + 1), 165, top + 22, 1170, 240);
-        BUName[i] = options::makeTextBox(frame, options::indexedName(QStringLiteral("BUName"), i),
-                                         unit.BUName, 1590, top, 2775, 285);
-        FaceSet[i] = options::makeButton(frame, options::indexedName(QStringLiteral("FaceSet"), i),
-                                         QStringLiteral("Define Faces"), 4605, top, 1365, 285);
+        m_nameBoxes[i] =
+            options::makeTextBox(frame, platform::indexedName(QStringLiteral("BUName"), i),
+                                 unit.BUName, 1590, top, 2775, 285);
+        m_defineFacesButtons[i] =
+            options::makeButton(frame, platform::indexedName(QStringLiteral("FaceSet"), i),
+                                QStringLiteral("Define Faces"), 4605, top, 1365, 285);
 
-        UseQuad[i]->setValue(unit.UseQuad);
-        UseQuad[i]->setEnabled(first);
-        BUName[i]->setEnabled(first);
-        options::setBackColor(BUName[i], first ? options::systemWindow() : options::lightGrey());
-        FaceSet[i]->setEnabled(first);
+        m_useBoxes[i]->setValue(unit.UseQuad);
+        m_useBoxes[i]->setEnabled(first);
+        m_nameBoxes[i]->setEnabled(first);
+        platform::setBackColor(m_nameBoxes[i],
+                               first ? options::systemWindow() : options::lightGrey());
+        m_defineFacesButtons[i]->setEnabled(first);
 
-        connect(UseQuad[i], &platform::CheckBox::clickReaction, this,
-                [this, i] { UseQuad_Click(i); });
-        connect(FaceSet[i], &QPushButton::clicked, this, [this, i] { FaceSet_Click(i); });
+        connect(m_useBoxes[i], &platform::CheckBox::clickReaction, this,
+                [this] { followUseBoxes(); });
+        connect(m_defineFacesButtons[i], &QPushButton::clicked, this,
+                [i] { options::showFaceDialog(i + 1); });
     }
 }
 
-void frmGenOpts::UseQuad_Click(int /*index*/) {
+void frmGenOpts::followUseBoxes() {
     for (int i = 0; i < unitCount; ++i) {
-        const bool on = UseQuad[i]->value() == 1;
-        FaceSet[i]->setEnabled(on);
-        BUName[i]->setEnabled(on);
-        options::setBackColor(BUName[i], on ? options::white() : options::lightGrey());
+        const bool on = m_useBoxes[i]->value() == 1;
+        m_defineFacesButtons[i]->setEnabled(on);
+        m_nameBoxes[i]->setEnabled(on);
+        platform::setBackColor(m_nameBoxes[i], on ? options::white() : options::lightGrey());
     }
 }
 
@@ -146,37 +157,54 @@ void frmGenOpts::basePairRule(platform::CheckBox *box, platform::CheckBox *partn
                               QLineEdit *chosenText, QLineEdit *otherText, bool enableChosen) {
     if (box->value() == 1) {
         partner->setValue(0);
-        options::setBackColor(otherText, options::lightGrey());
+        platform::setBackColor(otherText, options::lightGrey());
         if (enableChosen)
             chosenText->setEnabled(true);
-        options::setBackColor(chosenText, options::white());
+        platform::setBackColor(chosenText, options::white());
     } else {
         partner->setValue(1);
     }
 }
 
-void frmGenOpts::BaseColorO_Click() {
-    basePairRule(BaseColorO, BaseTextureO, BaseColorText1, BaseTextureText1, false);
+void frmGenOpts::outerColorClicked() {
+    basePairRule(m_outerColorBox, m_outerTextureBox, m_outerColorText, m_outerTextureText, false);
 }
 
 // Once chosen, the outer texture name stays editable for the rest of the program.
-void frmGenOpts::BaseTextureO_Click() {
-    basePairRule(BaseTextureO, BaseColorO, BaseTextureText1, BaseColorText1, true);
+void frmGenOpts::outerTextureClicked() {
+    basePairRule(m_outerTextureBox, m_outerColorBox, m_outerTextureText, m_outerColorText, true);
 }
 
-void frmGenOpts::BaseColorI_Click() {
-    basePairRule(BaseColorI, BaseTextureI, BaseColorText2, BaseTextureText2, false);
+void frmGenOpts::innerColorClicked() {
+    basePairRule(m_innerColorBox, m_innerTextureBox, m_innerColorText, m_innerTextureText, false);
 }
 
 // The inner texture box turns white but is never made editable.
-void frmGenOpts::BaseTextureI_Click() {
-    basePairRule(BaseTextureI, BaseColorI, BaseTextureText2, BaseColorText2, false);
+void frmGenOpts::innerTextureClicked() {
+    basePairRule(m_innerTextureBox, m_innerColorBox, m_innerTextureText, m_innerColorText, false);
 }
 
-void frmGenOpts::FaceSet_Click(int index) {
-    options::showFaceDialog(index + 1);
+settings::GenOpts frmGenOpts::values() const {
+    settings::GenOpts g = settings::defaultGenOpts();
+    g.GenMode = m_prototypesMode->value() ? 1 : 0;
+    g.BaseColorO = m_outerColorBox->value();
+    g.BaseColorText1 = m_outerColorText->text();
+    g.BaseTextureO = m_outerTextureBox->value();
+    g.BaseTextureText1 = m_outerTextureText->text();
+    g.BaseColorI = m_innerColorBox->value();
+    g.BaseColorText2 = m_innerColorText->text();
+    g.BaseTextureI = m_innerTextureBox->value();
+    g.BaseTextureText2 = m_innerTextureText->text();
+    for (int u = 1; u <= unitCount; ++u) {
+        settings::BUOpts &b = g.unit(u);
+        b.UseQuad = m_useBoxes[std::size_t(u - 1)]->value();
+        b.BUName = m_nameBoxes[std::size_t(u - 1)]->text();
+    }
+    return g;
 }
 
-void frmGenOpts::Command1_Click() {
-    hide();
+void frmGenOpts::switchOnForGeneration(int unit) {
+    platform::CheckBox *box = m_useBoxes.at(std::size_t(unit - 1));
+    box->setEnabled(true);
+    box->setValue(1);
 }

@@ -1,18 +1,23 @@
 #pragma once
 
-#include "platform/checkbox.h"
 #include "settings/generatorsettings.h"
 
 #include <QWidget>
 
 #include <array>
 
-class QFrame;
 class QLineEdit;
 class QPushButton;
 
-// The Generator Options dialog. Its controls are the settings: the generator and the Quad Maker
-// read and write them directly, shown or hidden. One instance for the whole program run.
+namespace platform {
+class CheckBox;
+class OptionButton;
+} // namespace platform
+
+// The Generator Options dialog. Its controls are the settings, shown or hidden: the generator reads
+// them through values(), the Quad Maker ticks a unit it has touched. The controls carry the names
+// the program knows them by as their objectNames ("UseQuad(3)", "BaseColorText1"). One instance
+// for the whole program run.
 class frmGenOpts : public QWidget {
     Q_OBJECT
 public:
@@ -26,34 +31,11 @@ public:
     // Destroys it, so that the next touch creates it afresh: for tests only.
     static void destroyForTest();
 
-    platform::OptionButton *Option1 = nullptr; // "Generate RWX Script"
-    platform::OptionButton *Option2 = nullptr; // "Generate Prototypes only"
+    // The settings as the controls hold them now; the faces stay at their start values.
+    settings::GenOpts values() const;
 
-    platform::CheckBox *BaseColorO = nullptr;
-    platform::CheckBox *BaseTextureO = nullptr;
-    platform::CheckBox *BaseColorI = nullptr;
-    platform::CheckBox *BaseTextureI = nullptr;
-    QLineEdit *BaseColorText1 = nullptr;
-    QLineEdit *BaseTextureText1 = nullptr;
-    QLineEdit *BaseColorText2 = nullptr;
-    QLineEdit *BaseTextureText2 = nullptr;
-
-    // Index i stands for building unit i + 1.
-    std::array<platform::CheckBox *, unitCount> UseQuad{};
-    std::array<QLineEdit *, unitCount> BUName{};
-    std::array<QPushButton *, unitCount> FaceSet{};
-
-    QPushButton *Command1 = nullptr; // "Close Generator Options"
-
-    // The use-flag rule: every row's name and Define Faces button follow its box.
-    void UseQuad_Click(int index);
-    // The base-pair rules: each pair acts as two exclusive choices.
-    void BaseColorO_Click();
-    void BaseTextureO_Click();
-    void BaseColorI_Click();
-    void BaseTextureI_Click();
-    void FaceSet_Click(int index);
-    void Command1_Click();
+    // Enables the use box of unit 1 to 10 and ticks it, which runs the use rule.
+    void switchOnForGeneration(int unit);
 
 private:
     frmGenOpts();
@@ -62,6 +44,31 @@ private:
     void createModeFrame(const settings::GenOpts &start);
     void createBaseFrame(const settings::GenOpts &start);
     void createUnitsFrame(const settings::GenOpts &start);
+
+    // The use rule: every row's name and Define Faces button follow its box.
+    void followUseBoxes();
+    // The base-pair rules: each pair acts as two exclusive choices.
+    void outerColorClicked();
+    void outerTextureClicked();
+    void innerColorClicked();
+    void innerTextureClicked();
     void basePairRule(platform::CheckBox *box, platform::CheckBox *partner, QLineEdit *chosenText,
                       QLineEdit *otherText, bool enableChosen);
+
+    platform::OptionButton *m_scriptMode = nullptr;     // Option1
+    platform::OptionButton *m_prototypesMode = nullptr; // Option2
+
+    platform::CheckBox *m_outerColorBox = nullptr;   // BaseColorO
+    platform::CheckBox *m_outerTextureBox = nullptr; // BaseTextureO
+    platform::CheckBox *m_innerColorBox = nullptr;   // BaseColorI
+    platform::CheckBox *m_innerTextureBox = nullptr; // BaseTextureI
+    QLineEdit *m_outerColorText = nullptr;           // BaseColorText1
+    QLineEdit *m_outerTextureText = nullptr;         // BaseTextureText1
+    QLineEdit *m_innerColorText = nullptr;           // BaseColorText2
+    QLineEdit *m_innerTextureText = nullptr;         // BaseTextureText2
+
+    // Index i stands for building unit i + 1.
+    std::array<platform::CheckBox *, unitCount> m_useBoxes{};    // UseQuad
+    std::array<QLineEdit *, unitCount> m_nameBoxes{};            // BUName
+    std::array<QPushButton *, unitCount> m_defineFacesButtons{}; // FaceSet
 };

@@ -1,6 +1,6 @@
 #include "platform/linepicture.h"
 
-#include "platform/geometry.h"
+#include "platform/formbuilder.h"
 
 #include <QPainter>
 
@@ -8,10 +8,7 @@ namespace platform {
 
 LinePicture::LinePicture(QWidget *parent)
     : QWidget(parent) {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
+    setBackColor(this, Qt::black);
 }
 
 void LinePicture::setTwipsSize(int width, int height) {

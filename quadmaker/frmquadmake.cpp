@@ -4,6 +4,7 @@
 #include "options/dialogs.h"
 #include "options/frmgenopts.h"
 #include "platform/checkbox.h"
+#include "platform/formbuilder.h"
 #include "platform/geometry.h"
 #include "platform/linepicture.h"
 #include "platform/messages.h"
@@ -11,13 +12,13 @@
 #include "platform/textbox.h"
 #include "quadmaker/commandbutton.h"
 #include "quadmaker/formparts.h"
-#include "quadmaker/tabcontrol.h"
-#include "tools/tools.h"
 #include "quadmaker/linepictures.h"
+#include "quadmaker/tabcontrol.h"
 #include "sync/nudge.h"
 #include "sync/startstate.h"
 #include "sync/vertexsync.h"
 #include "sync/viewlabels.h"
+#include "tools/tools.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -28,20 +29,17 @@
 #include <QMenu>
 #include <QPainter>
 
-using platform::placeTwips;
+using platform::setBackColor;
 using quadmaker::darkGrey;
 using quadmaker::lightGrey;
-using quadmaker::setBackground;
 using quadmaker::units;
 
 namespace {
 
 QFrame *pictureBox(QWidget *parent, const QString &name, int l, int t, int w, int h) {
-    auto *box = new QFrame(parent);
-    box->setObjectName(name);
+    auto *box = platform::placed(new QFrame(parent), name, l, t, w, h);
     box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     box->setAutoFillBackground(true);
-    placeTwips(box, l, t, w, h);
     return box;
 }
 
@@ -98,23 +96,20 @@ void frmQuadMake::createViewArea() {
     m_viewArea = pictureBox(this, QStringLiteral("Picture2"), 180, 15, 10530, 5445);
 
     // Inside the view area the side view lies beneath the code view.
-    m_sideView = new platform::LinePicture(m_viewArea);
-    m_sideView->setObjectName(QStringLiteral("Picture3"));
-    placeTwips(m_sideView, 60, 45, 10395, 5325);
+    m_sideView = platform::placed(new platform::LinePicture(m_viewArea), QStringLiteral("Picture3"),
+                                  60, 45, 10395, 5325);
     m_sideView->setTwipsSize(10395, 5325);
     m_sideView->hide();
 
-    m_codeView = new platform::TextBox(m_viewArea);
-    m_codeView->setObjectName(QStringLiteral("cview"));
+    m_codeView = platform::placed(new platform::TextBox(m_viewArea), QStringLiteral("cview"), 45,
+                                  45, 10425, 5325);
     m_codeView->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_codeView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_codeView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_codeView->setText(QStringLiteral("text"));
-    placeTwips(m_codeView, 45, 45, 10425, 5325);
 
-    m_frontView = new platform::LinePicture(this);
-    m_frontView->setObjectName(QStringLiteral("Picture1"));
-    placeTwips(m_frontView, 255, 90, 10395, 5325);
+    m_frontView = platform::placed(new platform::LinePicture(this), QStringLiteral("Picture1"), 255,
+                                   90, 10395, 5325);
     m_frontView->setTwipsSize(10395, 5325);
 }
 
@@ -123,7 +118,7 @@ void frmQuadMake::createButtonColumn() {
     QFrame *column = pictureBox(this, QStringLiteral("Picture4"), 10875, 900, 795, 5940);
     // Each holder covers the bottom edge of the one above it.
     m_showCodeHolder = pictureBox(column, QStringLiteral("Picture5"), 60, 60, 645, 1155);
-    setBackground(m_showCodeHolder, lightGrey);
+    setBackColor(m_showCodeHolder, lightGrey);
     CommandButton *showCode = button(m_showCodeHolder, QStringLiteral("Command21"),
                                      QStringLiteral("Show Code"), 15, 15, 555, 1065);
     m_frontViewHolder = pictureBox(column, QStringLiteral("Picture6"), 60, 1200, 660, 1080);
@@ -235,7 +230,7 @@ void frmQuadMake::applyCornerCaptions(const vertexsync::ViewCaptions &captions) 
             QLabel *label = m_pages.cornerCaption(k, vertexsync::yCaptionIndex(u));
             const vertexsync::CaptionLook &look = captions[std::size_t(u - 1)][std::size_t(k - 1)];
             label->setText(look.text);
-            setBackground(label, look.background);
+            setBackColor(label, look.background);
         }
     }
 }
@@ -255,9 +250,7 @@ std::optional<int> frmQuadMake::currentUnit() const {
 void frmQuadMake::switchOnForGeneration(int unit) {
     // Touching the box creates the dialog hidden if it does not exist yet; the tick runs the
     // dialog's own reaction inside the assignment.
-    platform::CheckBox *box = frmGenOpts::instance()->UseQuad.at(std::size_t(unit - 1));
-    box->setEnabled(true);
-    box->setValue(1);
+    frmGenOpts::instance()->switchOnForGeneration(unit);
 }
 
 void frmQuadMake::syncCurrentUnitX() {
@@ -299,9 +292,9 @@ void frmQuadMake::nudge(const vertexsync::NudgeOperation &op) {
 
 void frmQuadMake::setHolderColors(const QColor &showCode, const QColor &frontView,
                                   const QColor &sideView) {
-    setBackground(m_showCodeHolder, showCode);
-    setBackground(m_frontViewHolder, frontView);
-    setBackground(m_sideViewHolder, sideView);
+    setBackColor(m_showCodeHolder, showCode);
+    setBackColor(m_frontViewHolder, frontView);
+    setBackColor(m_sideViewHolder, sideView);
 }
 
 void frmQuadMake::showCode() {

@@ -1,6 +1,6 @@
 #include "quadmaker/tabcontrol.h"
 
-#include "platform/geometry.h"
+#include "platform/formbuilder.h"
 
 #include <QPainter>
 #include <QStyleOptionTab>
@@ -88,11 +88,8 @@ TabControl::TabControl(Edge edge, int tabHeightTwips, QWidget *parent)
 
 QWidget *TabControl::addPage(const QString &caption) {
     auto *page = new Page(m_tabHeight, m_edge == Edge::top, this);
-    if (m_pageColor.isValid()) {
-        QPalette pal = page->palette();
-        pal.setColor(QPalette::Window, m_pageColor);
-        page->setPalette(pal);
-    }
+    if (m_pageColor.isValid())
+        platform::setBackColor(page, m_pageColor);
     page->setGeometry(rect());
     m_pages.push_back(page);
     m_bar->addTab(caption);
@@ -103,11 +100,8 @@ QWidget *TabControl::addPage(const QString &caption) {
 
 void TabControl::setPageColor(const QColor &color) {
     m_pageColor = color;
-    for (QWidget *page : m_pages) {
-        QPalette pal = page->palette();
-        pal.setColor(QPalette::Window, color);
-        page->setPalette(pal);
-    }
+    for (QWidget *page : m_pages)
+        platform::setBackColor(page, color);
 }
 
 int TabControl::currentIndex() const {

@@ -1,6 +1,7 @@
 #include "quadmaker/unitpages.h"
 
 #include "platform/checkbox.h"
+#include "platform/formbuilder.h"
 #include "platform/geometry.h"
 #include "platform/linepicture.h"
 #include "platform/scrollbar.h"
@@ -20,7 +21,10 @@ namespace quadmaker {
 
 namespace {
 
+using platform::indexedName;
 using platform::placeTwips;
+using platform::setBackColor;
+using platform::setForeColor;
 
 // Placement of one corner's controls on a tab: caption, bar and coordinate box.
 struct Place {
@@ -139,26 +143,22 @@ QColor captionTextColor(int unit, int k, bool xTab) {
 }
 
 QLineEdit *coordBox(QWidget *parent, const QString &name, int l, int t) {
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(name);
+    auto *box = platform::placed(new QLineEdit(parent), name, l, t, 560, 285);
     box->setTextMargins(0, 0, 0, 0);
-    placeTwips(box, l, t, 560, 285);
     return box;
 }
 
 platform::ScrollBar *cornerBar(QWidget *parent, model::Axis axis, int k, int unit, int l, int t,
                                int w, int h) {
     static const std::array<const char *, 3> names{"HScroll%1", "VScroll%1", "ZScroll%1"};
-    auto *bar =
-        new platform::ScrollBar(axis == model::Axis::y ? Qt::Vertical : Qt::Horizontal, parent);
-    bar->setObjectName(
-        nameAt(qPrintable(QString::fromLatin1(names[std::size_t(axis)]).arg(k)), unit - 1));
+    auto *bar = platform::placed(
+        new platform::ScrollBar(axis == model::Axis::y ? Qt::Vertical : Qt::Horizontal, parent),
+        indexedName(QString::fromLatin1(names[std::size_t(axis)]).arg(k), unit - 1), l, t, w, h);
     const model::BarRange range = model::barRange(model::barKind(axis, k));
     bar->setBarRange(range.min, range.max);
     bar->setSmallChange(range.smallChange);
     bar->setLargeChange(range.largeChange);
     bar->setBarValue(model::startBarValue(unit, axis, k));
-    placeTwips(bar, l, t, w, h);
     return bar;
 }
 
@@ -192,11 +192,11 @@ std::size_t nudgeIndex(const char *button) {
 }
 
 QString labelName(int number, int index) {
-    return nameAt(qPrintable(QStringLiteral("Label%1").arg(number)), index);
+    return indexedName(QStringLiteral("Label%1").arg(number), index);
 }
 
 QString textName(int n, int index) {
-    return nameAt(qPrintable(QStringLiteral("Text%1").arg(n)), index);
+    return indexedName(QStringLiteral("Text%1").arg(n), index);
 }
 
 class Builder {
@@ -228,15 +228,15 @@ void Builder::createXTab(int unit, QWidget *page) {
                                 r.caption.l, r.caption.t, r.captionWidth, 210);
         m_pages.cornerCaptions[std::size_t(k - 1)][std::size_t(i)] = label;
         const vertexsync::UnitColors &colors = vertexsync::unitColors(unit);
-        setBackground(label, k <= 4 ? colors.captionFront : colors.captionBack);
-        setTextColor(label, captionTextColor(unit, k, true));
+        setBackColor(label, k <= 4 ? colors.captionFront : colors.captionBack);
+        setForeColor(label, captionTextColor(unit, k, true));
         bar(model::Axis::x, k, unit) =
             cornerBar(page, model::Axis::x, k, unit, r.bar.l, r.bar.t, r.barWidth, 210);
         box(k, unit) = coordBox(page, textName(k, i), r.box.l, r.box.t);
     }
     if (unit <= 2) {
         auto *link = new platform::CheckBox(QStringLiteral("Link"), page);
-        link->setObjectName(nameAt("Link", i));
+        link->setObjectName(indexedName("Link", i));
         link->setFont(designFont(true));
         if (unit == 1)
             placeTwips(link, 5175, 1680, 720, 270);
@@ -255,7 +255,7 @@ void Builder::createYTab(int unit, QWidget *page) {
         QLabel *label = caption(page, labelName(k, i + 10), QString(), r.caption.l, r.caption.t,
                                 r.captionWidth, 240);
         // Text and background follow the view shown; the window sets them with the front view's.
-        setTextColor(label, captionTextColor(unit, k, false));
+        setForeColor(label, captionTextColor(unit, k, false));
         m_pages.cornerCaptions[std::size_t(k - 1)][std::size_t(i + 10)] = label;
         box(8 + k, unit) = coordBox(page, textName(8 + k, i), r.box.l, r.box.t);
     }
@@ -268,8 +268,8 @@ void Builder::createZTab(int unit, QWidget *page) {
         QLabel *label = caption(page, labelName(zLabelNumbers[std::size_t(k - 1)], i),
                                 QLatin1String(zCaptions[std::size_t(k - 1)]), r.caption.l,
                                 r.caption.t, r.captionWidth, 225);
-        setBackground(label, k <= 4 ? zNearColor : zFarColor);
-        setTextColor(label, Qt::black);
+        setBackColor(label, k <= 4 ? zNearColor : zFarColor);
+        setForeColor(label, Qt::black);
         bar(model::Axis::z, k, unit) =
             cornerBar(page, model::Axis::z, k, unit, r.bar.l, r.bar.t, r.barWidth, 235);
         box(16 + k, unit) = coordBox(page, textName(16 + k, i), r.box.l, r.box.t);
@@ -280,24 +280,23 @@ void Builder::createTranslateTab(int unit, QWidget *page) {
     const int i = unit - 1;
     const QFont bold = designFont(true);
     for (const NudgeFrame &f : nudgeFrames) {
-        auto *frame = new QGroupBox(page);
-        frame->setObjectName(nameAt(f.name, i));
-        placeTwips(frame, f.place.l, f.place.t, f.place.w, f.place.h);
+        auto *frame = platform::placed(new QGroupBox(page), indexedName(f.name, i), f.place.l,
+                                       f.place.t, f.place.w, f.place.h);
         if (f.lightGrey)
-            setBackground(frame, lightGrey);
+            setBackColor(frame, lightGrey);
         const int arrowIndex = i + f.arrowIndexOffset;
         const ArrowLine &a = f.arrow;
-        arrow(frame, nameAt(a.name, arrowIndex), a.x1, a.y1, a.x2, a.y2);
+        arrow(frame, indexedName(a.name, arrowIndex), a.x1, a.y1, a.x2, a.y2);
         for (const ArrowCaption &c : f.captions) {
-            caption(frame, nameAt(c.name, arrowIndex), QLatin1String(c.text), c.place.l, c.place.t,
-                    c.place.w, c.place.h)
+            caption(frame, indexedName(c.name, arrowIndex), QLatin1String(c.text), c.place.l,
+                    c.place.t, c.place.w, c.place.h)
                 ->setFont(bold);
         }
         for (const NudgePlace &n : f.nudges) {
             const std::size_t op = nudgeIndex(n.button);
             CommandButton *b =
-                button(frame, nameAt(n.button, i), vertexsync::nudgeOperations()[op].caption, n.l,
-                       n.t, n.w, 330);
+                button(frame, indexedName(n.button, i), vertexsync::nudgeOperations()[op].caption,
+                       n.l, n.t, n.w, 330);
             b->setFont(bold);
             m_pages.nudgeButtons[op][std::size_t(i)] = b;
         }

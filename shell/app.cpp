@@ -12,7 +12,7 @@ int run() {
     platform::installFontSubstitutions();
     QApplication::setWindowIcon(tools::appIcon());
     frmMDI mainWindow;
-    mainWindow.MDIForm_Load();
+    mainWindow.startUp();
     return QApplication::exec();
 }
 

@@ -25,14 +25,8 @@
 
 namespace {
 
-// The hourglass while a file is read or written.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
+// The hourglass shows while a file is read or written.
+using platform::WaitCursor;
 
 const char windowListEntry[] = "zembrickWindowListEntry";
 
@@ -59,7 +53,7 @@ frmMDI::~frmMDI() {
     qDeleteAll(windows);
 }
 
-void frmMDI::MDIForm_Load() {
+void frmMDI::startUp() {
     showMaximized();
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     m_docs = DocTable{};
@@ -74,28 +68,29 @@ void frmMDI::createMenus() {
     file->setObjectName(QStringLiteral("mnuFile"));
     // Once recent files are listed, this menu's own separator and theirs stand one under the other.
     file->setSeparatorsCollapsible(false);
-    file->addAction(QStringLiteral("&New"), this, [this] { mnuFNew_Click(); })
+    file->addAction(QStringLiteral("&New"), this, [this] { newDocument(); })
         ->setObjectName(QStringLiteral("mnuFNew"));
-    file->addAction(QStringLiteral("&Open"), this, [this] { mnuFOpen_Click(); })
+    file->addAction(QStringLiteral("&Open"), this, [this] { openDocument(); })
         ->setObjectName(QStringLiteral("mnuFOpen"));
-    file->addAction(QStringLiteral("E&xit"), this, [this] { mnuFExit_Click(); })
+    file->addAction(QStringLiteral("E&xit"), this, [this] { exitProgram(); })
         ->setObjectName(QStringLiteral("mnuFExit"));
     file->addSeparator()->setObjectName(QStringLiteral("mnuSeparator"));
     m_recentFiles = new RecentFileMenu(file);
-    connect(m_recentFiles, &RecentFileMenu::chosen, this, &frmMDI::mnuRecentFile_Click);
+    connect(m_recentFiles, &RecentFileMenu::chosen, this,
+            [this](int index) { openRecentFile(m_recentFiles->name(index)); });
 
     auto *tools = new QMenu(QStringLiteral("&Tools"), this);
     tools->setObjectName(QStringLiteral("mnutools"));
     QAction *color =
-        tools->addAction(QStringLiteral("&Color Designer"), this, [this] { mnuColor_Click(); });
+        tools->addAction(QStringLiteral("&Color Designer"), this, [] { tools::showColorPicker(); });
     color->setObjectName(QStringLiteral("mnuColor"));
     color->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    QAction *texture =
-        tools->addAction(QStringLiteral("&Texture Picker"), this, [this] { mnutexture_Click(); });
+    QAction *texture = tools->addAction(QStringLiteral("&Texture Picker"), this,
+                                        [] { tools::showTexturePicker(); });
     texture->setObjectName(QStringLiteral("mnutexture"));
     texture->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     QAction *quad =
-        tools->addAction(QStringLiteral("&Quad Maker"), this, [this] { mnuQuad_Click(); });
+        tools->addAction(QStringLiteral("&Quad Maker"), this, [this] { showQuadMaker(); });
     quad->setObjectName(QStringLiteral("mnuQuad"));
     quad->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
@@ -104,7 +99,7 @@ void frmMDI::createMenus() {
 
     auto *about = new QAction(QStringLiteral("&About"), this);
     about->setObjectName(QStringLiteral("mnuabout"));
-    connect(about, &QAction::triggered, this, [this] { mnuabout_Click(); });
+    connect(about, &QAction::triggered, this, [] { tools::showAboutZembrick(); });
 
     m_ownMenus = {file->menuAction(), tools->menuAction(), m_windowMenu->menuAction(), about};
 }
@@ -185,7 +180,7 @@ frmNotePad *frmMDI::documentWindow(int slot) {
     auto *window = new frmNotePad(m_docs, *this, slot);
     m_docs.docWindows[slot] = window;
     connectDocument(window);
-    window->Form_Load();
+    window->fillMenus();
     showChild(window, false);
     return window;
 }
@@ -204,7 +199,7 @@ void frmMDI::connectDocument(frmNotePad *window) {
     connect(window, &frmNotePad::cascadeRequested, this, [this] { arrange(Cascade); });
     connect(window, &frmNotePad::tileRequested, this, [this] { arrange(TileHorizontal); });
     connect(window, &frmNotePad::arrangeIconsRequested, this, [this] { arrange(ArrangeIcons); });
-    connect(window, &frmNotePad::quadMakerRequested, this, [this] { mnuQuad_Click(); });
+    connect(window, &frmNotePad::quadMakerRequested, this, [this] { showQuadMaker(); });
 }
 
 frmNotePad *frmMDI::newDocument() {
@@ -217,14 +212,14 @@ frmNotePad *frmMDI::newDocument() {
     return window;
 }
 
-FileDialog *frmMDI::CMDialog1() {
+FileDialog *frmMDI::fileDialog() {
     if (!m_fileDialog)
         m_fileDialog = new FileDialog(this);
     return m_fileDialog;
 }
 
 QString frmMDI::showFileDialog(bool save, const QString &fileName) {
-    return CMDialog1()->ask(save, fileName);
+    return fileDialog()->ask(save, fileName);
 }
 
 void frmMDI::openDocument() {
@@ -253,7 +248,7 @@ bool frmMDI::loadDocument(const QString &fileName) {
     const int s = allocateSlot();
     frmNotePad *window = documentWindow(s);
     window->setFileName(fileName);
-    window->Text1->adoptDocument(loaded->document.release(), loaded->encoding);
+    window->textBox()->adoptDocument(loaded->document.release(), loaded->encoding);
     window->setChanged(false);
     if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
         m_mdiArea->setActiveSubWindow(sub);
@@ -265,7 +260,7 @@ QString frmMDI::askSaveFileName(const QString &proposal) {
 }
 
 bool frmMDI::saveDocument(frmNotePad *document, const QString &fileName) {
-    platform::TextBox *box = document->Text1;
+    platform::TextBox *box = document->textBox();
     // Nothing is written in another encoding than the file's own unless the user says so.
     platform::TextEncoding encoding = box->encoding();
     if (!box->encodingHoldsText()) {
@@ -338,17 +333,13 @@ void frmMDI::loadRecentFiles() {
     m_recentFiles->fill(names);
     for (int s = 1; s <= m_docs.topSlot(); ++s) {
         if (frmNotePad *window = document(s); window && m_docs.inUse(s))
-            window->recentFiles->fill(names);
+            window->recentFileMenu()->fill(names);
     }
 }
 
 void frmMDI::openRecentFile(const QString &fileName) {
     loadDocument(fileName);
     loadRecentFiles();
-}
-
-void frmMDI::mnuRecentFile_Click(int index) {
-    openRecentFile(m_recentFiles->name(index));
 }
 
 void frmMDI::arrange(Arrangement mode) {
@@ -417,20 +408,12 @@ void frmMDI::arrange(Arrangement mode) {
     }
 }
 
-void frmMDI::mnuFExit_Click() {
+void frmMDI::exitProgram() {
     endProgram();
     close();
 }
 
-void frmMDI::mnuColor_Click() {
-    tools::showColorPicker();
-}
-
-void frmMDI::mnutexture_Click() {
-    tools::showTexturePicker();
-}
-
-void frmMDI::mnuQuad_Click() {
+void frmMDI::showQuadMaker() {
     if (m_quadMakerWindow) {
         platform::showOrRaise(m_quadMakerWindow);
         return;
@@ -439,10 +422,6 @@ void frmMDI::mnuQuad_Click() {
     m_quadMaker->setAttribute(Qt::WA_DeleteOnClose);
     showChild(m_quadMaker, true);
     m_quadMakerWindow = qobject_cast<QMdiSubWindow *>(m_quadMaker->parentWidget());
-}
-
-void frmMDI::mnuabout_Click() {
-    tools::showAboutZembrick();
 }
 
 bool frmMDI::queryCloseChildren() {

@@ -30,7 +30,7 @@ public:
 
     // The start-up sequence: shown maximised, the program's folder current, document 1 open,
     // the recent files in the menus.
-    void MDIForm_Load();
+    void startUp();
 
     QMdiArea *mdiArea() const { return m_mdiArea; }
     frmQuadMake *quadMaker() const { return m_quadMaker; }
@@ -59,7 +59,8 @@ public:
     // Writes the document's text and one CR LF; false (after telling the user) if it failed.
     bool saveDocument(frmNotePad *document, const QString &fileName);
     bool saveDocument(closing::Document &document, const QString &fileName) override;
-    FileDialog *CMDialog1();
+    // The one file dialog of the program, "CMDialog1", created at its first use.
+    FileDialog *fileDialog();
     // Replaces how files are written, e.g. to let a write fail.
     void setFileWriter(textfile::Writer writer) { m_writer = std::move(writer); }
 
@@ -74,16 +75,10 @@ public:
 
     void arrange(Arrangement mode);
 
-    void mnuFNew_Click() { newDocument(); }
-    void mnuFOpen_Click() { openDocument(); }
     // Ends the program at once, asking nothing.
-    void mnuFExit_Click();
-    void mnuRecentFile_Click(int index);
-    void mnuColor_Click();
-    void mnutexture_Click();
+    void exitProgram();
     // Shows the Quad Maker maximised, creating it if it is not open; otherwise brings it forward.
-    void mnuQuad_Click();
-    void mnuabout_Click();
+    void showQuadMaker();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -1,6 +1,6 @@
 #include "shell/frmnotepad.h"
 
-#include "platform/geometry.h"
+#include "platform/formbuilder.h"
 #include "platform/textbox.h"
 #include "shell/docnames.h"
 #include "shell/doctable.h"
@@ -52,124 +52,121 @@ frmNotePad::frmNotePad(DocTable &table, closing::Host &host, int slot)
     setObjectName(QStringLiteral("frmNotePad"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(docnames::untitled);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    setFont(font);
+    setFont(platform::designFont({.bold = true}));
 
-    Text1 = new platform::TextBox(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setText(defaultText);
+    m_text = new platform::TextBox(this);
+    m_text->setObjectName(QStringLiteral("Text1"));
+    m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text->setText(defaultText);
     // The selection stays highlighted while another window has the focus.
-    QPalette pal = Text1->palette();
+    QPalette pal = m_text->palette();
     for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
         pal.setColor(QPalette::Inactive, role, pal.color(QPalette::Active, role));
-    Text1->setPalette(pal);
-    Text1->installEventFilter(this);
-    connect(Text1, &QPlainTextEdit::textChanged, this, [this] { setChanged(true); });
+    m_text->setPalette(pal);
+    m_text->installEventFilter(this);
+    connect(m_text, &QPlainTextEdit::textChanged, this, [this] { setChanged(true); });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Text1);
+    layout->addWidget(m_text);
 
     createMenus();
-    find::wireDocument(mnuFind, mnuFindNext, Text1);
+    find::wireDocument(m_find, m_findNext, m_text);
     showFindEntries();
     setChanged(false);
 }
 
 void frmNotePad::createMenus() {
-    mnuFile = newMenu(QStringLiteral("&File"), QStringLiteral("mnuFile"), this);
-    mnuFNew = addItem(mnuFile, QStringLiteral("&New"), QStringLiteral("mnuFNew"), this,
-                      [this] { mnuFNew_Click(); });
-    mnuFOpen = addItem(mnuFile, QStringLiteral("&Open..."), QStringLiteral("mnuFOpen"), this,
-                       [this] { mnuFOpen_Click(); });
-    mnuFClose = addItem(mnuFile, QStringLiteral("&Close"), QStringLiteral("mnuFClose"), this,
-                        [this] { mnuFClose_Click(); });
-    mnuFSave = addItem(mnuFile, QStringLiteral("&Save"), QStringLiteral("mnuFSave"), this,
-                       [this] { mnuFSave_Click(); });
-    mnuFSaveAs = addItem(mnuFile, QStringLiteral("Save &As..."), QStringLiteral("mnuFSaveAs"), this,
-                         [this] { mnuFSaveAs_Click(); });
-    mnuFSep = addSeparator(mnuFile, QStringLiteral("mnuFSep"));
-    mnuFExit = addItem(mnuFile, QStringLiteral("E&xit"), QStringLiteral("mnuFExit"), this,
-                       [this] { mnuFExit_Click(); });
-    recentFiles = new RecentFileMenu(mnuFile);
-    connect(recentFiles, &RecentFileMenu::chosen, this, &frmNotePad::mnuRecentFile_Click);
+    m_fileMenu = newMenu(QStringLiteral("&File"), QStringLiteral("mnuFile"), this);
+    addItem(m_fileMenu, QStringLiteral("&New"), QStringLiteral("mnuFNew"), this,
+            [this] { Q_EMIT newRequested(); });
+    addItem(m_fileMenu, QStringLiteral("&Open..."), QStringLiteral("mnuFOpen"), this,
+            [this] { Q_EMIT openRequested(); });
+    addItem(m_fileMenu, QStringLiteral("&Close"), QStringLiteral("mnuFClose"), this,
+            [this] { closeDocument(); });
+    addItem(m_fileMenu, QStringLiteral("&Save"), QStringLiteral("mnuFSave"), this,
+            [this] { save(); });
+    addItem(m_fileMenu, QStringLiteral("Save &As..."), QStringLiteral("mnuFSaveAs"), this,
+            [this] { saveAs(); });
+    addSeparator(m_fileMenu, QStringLiteral("mnuFSep"));
+    addItem(m_fileMenu, QStringLiteral("E&xit"), QStringLiteral("mnuFExit"), this,
+            [this] { Q_EMIT exitRequested(); });
+    m_recentFiles = new RecentFileMenu(m_fileMenu);
+    connect(m_recentFiles, &RecentFileMenu::chosen, this,
+            [this](int index) { Q_EMIT recentFileChosen(m_recentFiles->name(index)); });
 
-    mnuEdit = newMenu(QStringLiteral("&Edit"), QStringLiteral("mnuEdit"), this);
-    mnuECut = addItem(
-        mnuEdit, QStringLiteral("Cu&t"), QStringLiteral("mnuECut"), this,
-        [this] { mnuECut_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_X));
-    mnuECopy = addItem(
-        mnuEdit, QStringLiteral("&Copy"), QStringLiteral("mnuECopy"), this,
-        [this] { mnuECopy_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_C));
-    mnuEPaste = addItem(
-        mnuEdit, QStringLiteral("&Paste"), QStringLiteral("mnuEPaste"), this,
-        [this] { mnuEPaste_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_V));
-    mnuEDelete = addItem(
-        mnuEdit, QStringLiteral("De&lete"), QStringLiteral("mnuEDelete"), this,
-        [this] { mnuEDelete_Click(); }, QKeySequence(Qt::Key_Delete));
-    mnuESep1 = addSeparator(mnuEdit, QStringLiteral("mnuESep1"));
-    mnuFind = new QAction(QStringLiteral("&Find"), this);
-    mnuFind->setObjectName(QStringLiteral("mnuSFind"));
-    mnuFindNext = new QAction(QStringLiteral("Find &Next"), this);
-    mnuFindNext->setObjectName(QStringLiteral("mnuSFindNext"));
-    mnuFindNext->setShortcut(QKeySequence(Qt::Key_F3));
-    mnuSep2 = addSeparator(mnuEdit, QStringLiteral("mnuSep2"));
-    mnuESelectAll = addItem(
-        mnuEdit, QStringLiteral("Select &All"), QStringLiteral("mnuESelectAll"), this,
-        [this] { mnuESelectAll_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_A));
-    mnuETime = addItem(mnuEdit, QStringLiteral("Time/&Date"), QStringLiteral("mnuETime"), this,
-                       [this] { mnuETime_Click(); });
-    mnusep3 = addSeparator(mnuEdit, QStringLiteral("mnusep3"));
-    mnuEReplaceall = addItem(
-        mnuEdit, QStringLiteral("&Replace All"), QStringLiteral("mnuEReplaceall"), this,
-        [this] { mnuEReplaceall_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_R));
+    m_editMenu = newMenu(QStringLiteral("&Edit"), QStringLiteral("mnuEdit"), this);
+    addItem(
+        m_editMenu, QStringLiteral("Cu&t"), QStringLiteral("mnuECut"), this,
+        [this] { editcommands::cutSelection(*m_text); }, QKeySequence(Qt::CTRL | Qt::Key_X));
+    addItem(
+        m_editMenu, QStringLiteral("&Copy"), QStringLiteral("mnuECopy"), this,
+        [this] { editcommands::copySelection(*m_text); }, QKeySequence(Qt::CTRL | Qt::Key_C));
+    addItem(
+        m_editMenu, QStringLiteral("&Paste"), QStringLiteral("mnuEPaste"), this,
+        [this] { editcommands::pasteClipboard(*m_text); }, QKeySequence(Qt::CTRL | Qt::Key_V));
+    addItem(
+        m_editMenu, QStringLiteral("De&lete"), QStringLiteral("mnuEDelete"), this,
+        [this] { editcommands::deleteForward(*m_text); }, QKeySequence(Qt::Key_Delete));
+    addSeparator(m_editMenu, QStringLiteral("mnuESep1"));
+    m_find = new QAction(QStringLiteral("&Find"), this);
+    m_find->setObjectName(QStringLiteral("mnuSFind"));
+    m_findNext = new QAction(QStringLiteral("Find &Next"), this);
+    m_findNext->setObjectName(QStringLiteral("mnuSFindNext"));
+    m_findNext->setShortcut(QKeySequence(Qt::Key_F3));
+    m_afterFind = addSeparator(m_editMenu, QStringLiteral("mnuSep2"));
+    addItem(
+        m_editMenu, QStringLiteral("Select &All"), QStringLiteral("mnuESelectAll"), this,
+        [this] { editcommands::selectAll(*m_text); }, QKeySequence(Qt::CTRL | Qt::Key_A));
+    addItem(m_editMenu, QStringLiteral("Time/&Date"), QStringLiteral("mnuETime"), this,
+            [this] { editcommands::insertTimeDate(*m_text); });
+    addSeparator(m_editMenu, QStringLiteral("mnusep3"));
+    addItem(
+        m_editMenu, QStringLiteral("&Replace All"), QStringLiteral("mnuEReplaceall"), this,
+        [this] { editcommands::replaceAll(*m_text); }, QKeySequence(Qt::CTRL | Qt::Key_R));
 
-    mnuOptions = newMenu(QStringLiteral("&Options"), QStringLiteral("mnuOptions"), this);
+    m_optionsMenu = newMenu(QStringLiteral("&Options"), QStringLiteral("mnuOptions"), this);
     // "&Color" has no command of its own; it stays, disabled, so that it does not pretend to act.
-    mnuColors = mnuOptions->addAction(QStringLiteral("&Color"));
-    mnuColors->setObjectName(QStringLiteral("mnuColors"));
-    mnuColors->setEnabled(false);
-    mnuFont = newMenu(QStringLiteral("&Font"), QStringLiteral("mnuFont"), this);
-    mnuOptions->addMenu(mnuFont);
-    mnuFontSize = newMenu(QStringLiteral("&FontSize"), QStringLiteral("mnuFontSize"), this);
-    mnuOptions->addMenu(mnuFontSize);
+    QAction *colors = m_optionsMenu->addAction(QStringLiteral("&Color"));
+    colors->setObjectName(QStringLiteral("mnuColors"));
+    colors->setEnabled(false);
+    m_fontMenu = newMenu(QStringLiteral("&Font"), QStringLiteral("mnuFont"), this);
+    m_optionsMenu->addMenu(m_fontMenu);
+    QMenu *fontSize = newMenu(QStringLiteral("&FontSize"), QStringLiteral("mnuFontSize"), this);
+    m_optionsMenu->addMenu(fontSize);
     const QStringList sizes{QStringLiteral("&8"), QStringLiteral("&10"), QStringLiteral("&12")};
     for (int i = 0; i < 3; ++i) {
-        mnuFontSizeItem[i] =
-            addItem(mnuFontSize, sizes[i], QStringLiteral("mnuFontSizeItem(%1)").arg(i), this,
-                    [this, i] { mnuFontSizeItem_Click(i); });
-        mnuFontSizeItem[i]->setCheckable(true);
+        m_fontSizes[i] = addItem(fontSize, sizes[i], platform::indexedName("mnuFontSizeItem", i),
+                                 this, [this, i] { setFontSize(i); });
+        m_fontSizes[i]->setCheckable(true);
     }
 
-    mnutools = newMenu(QStringLiteral("&Tools"), QStringLiteral("mnutools"), this);
-    mnuColor = addItem(mnutools, QStringLiteral("&Color Designer"), QStringLiteral("mnuColor"),
-                       this, [this] { mnuColor_Click(); });
-    mnutexture = addItem(mnutools, QStringLiteral("&Texture Picker"), QStringLiteral("mnutexture"),
-                         this, [this] { mnutexture_Click(); });
-    mnuquad = addItem(mnutools, QStringLiteral("&Quad Designer"), QStringLiteral("mnuquad"), this,
-                      [this] { mnuquad_Click(); });
+    m_toolsMenu = newMenu(QStringLiteral("&Tools"), QStringLiteral("mnutools"), this);
+    addItem(m_toolsMenu, QStringLiteral("&Color Designer"), QStringLiteral("mnuColor"), this,
+            [] { tools::showColorPicker(); });
+    addItem(m_toolsMenu, QStringLiteral("&Texture Picker"), QStringLiteral("mnutexture"), this,
+            [] { tools::showTexturePicker(); });
+    addItem(m_toolsMenu, QStringLiteral("&Quad Designer"), QStringLiteral("mnuquad"), this,
+            [this] { Q_EMIT quadMakerRequested(); });
 
-    mnuWindow = newMenu(QStringLiteral("&Window"), QStringLiteral("mnuWindow"), this);
-    mnuWCascade = addItem(mnuWindow, QStringLiteral("&Cascade"), QStringLiteral("mnuWCascade"),
-                          this, [this] { mnuWCascade_Click(); });
-    mnuWTile = addItem(mnuWindow, QStringLiteral("&Tile"), QStringLiteral("mnuWTile"), this,
-                       [this] { mnuWTile_Click(); });
-    mnuWArrange = addItem(mnuWindow, QStringLiteral("&Arrange Icons"),
-                          QStringLiteral("mnuWArrange"), this, [this] { mnuWArrange_Click(); });
+    m_windowMenu = newMenu(QStringLiteral("&Window"), QStringLiteral("mnuWindow"), this);
+    addItem(m_windowMenu, QStringLiteral("&Cascade"), QStringLiteral("mnuWCascade"), this,
+            [this] { Q_EMIT cascadeRequested(); });
+    addItem(m_windowMenu, QStringLiteral("&Tile"), QStringLiteral("mnuWTile"), this,
+            [this] { Q_EMIT tileRequested(); });
+    addItem(m_windowMenu, QStringLiteral("&Arrange Icons"), QStringLiteral("mnuWArrange"), this,
+            [this] { Q_EMIT arrangeIconsRequested(); });
 
-    mnuabout = new QAction(QStringLiteral("&About"), this);
-    mnuabout->setObjectName(QStringLiteral("mnuabout"));
-    connect(mnuabout, &QAction::triggered, this, [this] { mnuabout_Click(); });
+    m_about = new QAction(QStringLiteral("&About"), this);
+    m_about->setObjectName(QStringLiteral("mnuabout"));
+    connect(m_about, &QAction::triggered, this, [] { tools::showAboutZembrick(); });
 }
 
 QList<QAction *> frmNotePad::menuBarActions() const {
-    return {mnuFile->menuAction(),  mnuEdit->menuAction(),   mnuOptions->menuAction(),
-            mnutools->menuAction(), mnuWindow->menuAction(), mnuabout};
+    return {m_fileMenu->menuAction(),  m_editMenu->menuAction(),   m_optionsMenu->menuAction(),
+            m_toolsMenu->menuAction(), m_windowMenu->menuAction(), m_about};
 }
 
 QSize frmNotePad::sizeHint() const {
@@ -183,8 +180,8 @@ QSize frmNotePad::sizeHint() const {
 }
 
 void frmNotePad::showFindEntries() {
-    if (!mnuEdit->actions().contains(mnuFind))
-        mnuEdit->insertActions(mnuSep2, {mnuFind, mnuFindNext});
+    if (!m_editMenu->actions().contains(m_find))
+        m_editMenu->insertActions(m_afterFind, {m_find, m_findNext});
 }
 
 void frmNotePad::setFileName(const QString &fileName) {
@@ -201,33 +198,33 @@ void frmNotePad::setChanged(bool changed) {
         m_table.docStates[m_slot].changed = changed;
 }
 
-void frmNotePad::Form_Load() {
+void frmNotePad::fillMenus() {
     const QStringList families = QFontDatabase::families();
     for (int i = 0; i < families.size(); ++i) {
         QString caption = families.at(i);
-        QAction *a = addItem(mnuFont, caption.replace(QLatin1Char('&'), QLatin1String("&&")),
-                             QStringLiteral("mnuFontName(%1)").arg(i), this,
-                             [this, i] { mnuFontName_Click(i); });
+        QAction *a =
+            addItem(m_fontMenu, caption.replace(QLatin1Char('&'), QLatin1String("&&")),
+                    platform::indexedName("mnuFontName", i), this, [this, i] { setFontFamily(i); });
         a->setData(families.at(i));
-        mnuFontName.append(a);
+        m_fontNames.append(a);
     }
     Q_EMIT recentFilesWanted();
 }
 
-bool frmNotePad::Form_QueryUnload() {
+bool frmNotePad::mayClose() {
     return closing::savePrompt(*this, m_host);
 }
 
 void frmNotePad::closeEvent(QCloseEvent *event) {
-    if (!m_closeAgreed && !Form_QueryUnload()) {
+    if (!m_closeAgreed && !mayClose()) {
         event->ignore();
         return;
     }
     event->accept();
-    Form_Unload();
+    releaseSlot();
 }
 
-void frmNotePad::Form_Unload() {
+void frmNotePad::releaseSlot() {
     if (m_table.inUse(m_slot) && m_table.docWindows.value(m_slot) == this) {
         m_table.docStates[m_slot].closed = true;
         // The entry stays; touching the slot again creates a fresh window.
@@ -240,10 +237,10 @@ void frmNotePad::Form_Unload() {
 bool frmNotePad::eventFilter(QObject *watched, QEvent *event) {
     // The text area would take Ctrl+C, Del and the like for itself; in a document they are the
     // Edit menu's commands, so the menu's shortcuts get them.
-    if (watched == Text1 && event->type() == QEvent::ShortcutOverride) {
+    if (watched == m_text && event->type() == QEvent::ShortcutOverride) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const QKeySequence pressed(key->keyCombination());
-        for (QAction *a : mnuEdit->actions()) {
+        for (QAction *a : m_editMenu->actions()) {
             if (a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut() == pressed)
                 return true;
         }
@@ -251,29 +248,21 @@ bool frmNotePad::eventFilter(QObject *watched, QEvent *event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void frmNotePad::mnuFNew_Click() {
-    Q_EMIT newRequested();
-}
-
-void frmNotePad::mnuFOpen_Click() {
-    Q_EMIT openRequested();
-}
-
-void frmNotePad::mnuFClose_Click() {
+void frmNotePad::closeDocument() {
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
         sub->close();
     else
         close();
 }
 
-void frmNotePad::mnuFSave_Click() {
+void frmNotePad::save() {
     const QString name =
         docnames::isUntitled(windowTitle()) ? m_host.askSaveFileName(QString()) : m_fileName;
     if (!name.isEmpty())
         m_host.saveDocument(*this, name);
 }
 
-void frmNotePad::mnuFSaveAs_Click() {
+void frmNotePad::saveAs() {
     const QString proposal =
         docnames::isUntitled(windowTitle()) ? docnames::saveAsProposal : m_fileName;
     const QString name = m_host.askSaveFileName(proposal);
@@ -283,81 +272,17 @@ void frmNotePad::mnuFSaveAs_Click() {
     Q_EMIT saveAsChosen(name);
 }
 
-void frmNotePad::mnuFExit_Click() {
-    Q_EMIT exitRequested();
+void frmNotePad::setFontFamily(int index) {
+    QFont font = m_text->font();
+    font.setFamily(m_fontNames.value(index)->data().toString());
+    m_text->setFont(font);
 }
 
-void frmNotePad::mnuRecentFile_Click(int index) {
-    Q_EMIT recentFileChosen(recentFiles->name(index));
-}
-
-void frmNotePad::mnuECut_Click() {
-    editcommands::cutSelection(*Text1);
-}
-
-void frmNotePad::mnuECopy_Click() {
-    editcommands::copySelection(*Text1);
-}
-
-void frmNotePad::mnuEPaste_Click() {
-    editcommands::pasteClipboard(*Text1);
-}
-
-void frmNotePad::mnuEDelete_Click() {
-    editcommands::deleteForward(*Text1);
-}
-
-void frmNotePad::mnuESelectAll_Click() {
-    editcommands::selectAll(*Text1);
-}
-
-void frmNotePad::mnuETime_Click() {
-    editcommands::insertTimeDate(*Text1);
-}
-
-void frmNotePad::mnuEReplaceall_Click() {
-    editcommands::replaceAll(*Text1);
-}
-
-void frmNotePad::mnuFontName_Click(int index) {
-    QFont font = Text1->font();
-    font.setFamily(mnuFontName.value(index)->data().toString());
-    Text1->setFont(font);
-}
-
-void frmNotePad::mnuFontSizeItem_Click(int index) {
+void frmNotePad::setFontSize(int index) {
     static constexpr std::array<int, 3> points{8, 10, 12};
-    QFont font = Text1->font();
+    QFont font = m_text->font();
     font.setPointSize(points[index]);
-    Text1->setFont(font);
+    m_text->setFont(font);
     for (int i = 0; i < 3; ++i)
-        mnuFontSizeItem[i]->setChecked(i == index);
-}
-
-void frmNotePad::mnuWCascade_Click() {
-    Q_EMIT cascadeRequested();
-}
-
-void frmNotePad::mnuWTile_Click() {
-    Q_EMIT tileRequested();
-}
-
-void frmNotePad::mnuWArrange_Click() {
-    Q_EMIT arrangeIconsRequested();
-}
-
-void frmNotePad::mnuColor_Click() {
-    tools::showColorPicker();
-}
-
-void frmNotePad::mnutexture_Click() {
-    tools::showTexturePicker();
-}
-
-void frmNotePad::mnuquad_Click() {
-    Q_EMIT quadMakerRequested();
-}
-
-void frmNotePad::mnuabout_Click() {
-    tools::showAboutZembrick();
+        m_fontSizes[i]->setChecked(i == index);
 }

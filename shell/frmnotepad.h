@@ -42,89 +42,28 @@ public:
     QString caption() const override { return windowTitle(); }
 
     QList<QAction *> menuBarActions() const override;
-    QMenu *windowListMenu() const override { return mnuWindow; }
+    QMenu *windowListMenu() const override { return m_windowMenu; }
     // The document window's default size, less the frame of its child window.
     QSize sizeHint() const override;
 
+    // The text area, "Text1".
+    platform::TextBox *textBox() const { return m_text; }
+    // The document's own recent-file entries in its File menu.
+    RecentFileMenu *recentFileMenu() const { return m_recentFiles; }
+
     // The load step: the font-name submenu and the recent-file entries.
-    void Form_Load();
-    // Asked before the window closes: false keeps it open (Cancel, or a Yes that saved nothing).
-    bool Form_QueryUnload();
+    void fillMenus();
     // A close that the main window has already asked about goes ahead without asking again.
     void setCloseAgreed(bool agreed) override { m_closeAgreed = agreed; }
 
     // Shows "&Find" and "Find &Next" in the Edit menu, once something handles them.
     void showFindEntries();
 
-    void mnuFNew_Click();
-    void mnuFOpen_Click();
-    void mnuFClose_Click();
-    void mnuFSave_Click();
-    void mnuFSaveAs_Click();
-    void mnuFExit_Click();
-    void mnuRecentFile_Click(int index);
-    void mnuECut_Click();
-    void mnuECopy_Click();
-    void mnuEPaste_Click();
-    void mnuEDelete_Click();
-    void mnuESelectAll_Click();
-    void mnuETime_Click();
-    void mnuEReplaceall_Click();
-    void mnuFontName_Click(int index);
-    void mnuFontSizeItem_Click(int index);
-    void mnuWCascade_Click();
-    void mnuWTile_Click();
-    void mnuWArrange_Click();
-    void mnuColor_Click();
-    void mnutexture_Click();
-    void mnuquad_Click();
-    void mnuabout_Click();
-
-    platform::TextBox *Text1 = nullptr;
-
-    QMenu *mnuFile = nullptr;
-    QAction *mnuFNew = nullptr;
-    QAction *mnuFOpen = nullptr;
-    QAction *mnuFClose = nullptr;
-    QAction *mnuFSave = nullptr;
-    QAction *mnuFSaveAs = nullptr;
-    QAction *mnuFSep = nullptr;
-    QAction *mnuFExit = nullptr;
-    RecentFileMenu *recentFiles = nullptr;
-
-    QMenu *mnuEdit = nullptr;
-    QAction *mnuECut = nullptr;
-    QAction *mnuECopy = nullptr;
-    QAction *mnuEPaste = nullptr;
-    QAction *mnuEDelete = nullptr;
-    QAction *mnuESep1 = nullptr;
-    // Not in the menu until showFindEntries().
-    QAction *mnuFind = nullptr;
-    QAction *mnuFindNext = nullptr;
-    QAction *mnuSep2 = nullptr;
-    QAction *mnuESelectAll = nullptr;
-    QAction *mnuETime = nullptr;
-    QAction *mnusep3 = nullptr;
-    QAction *mnuEReplaceall = nullptr;
-
-    QMenu *mnuOptions = nullptr;
-    QAction *mnuColors = nullptr;
-    QMenu *mnuFont = nullptr;
-    QList<QAction *> mnuFontName;
-    QMenu *mnuFontSize = nullptr;
-    std::array<QAction *, 3> mnuFontSizeItem{};
-
-    QMenu *mnutools = nullptr;
-    QAction *mnuColor = nullptr;
-    QAction *mnutexture = nullptr;
-    QAction *mnuquad = nullptr;
-
-    QMenu *mnuWindow = nullptr;
-    QAction *mnuWCascade = nullptr;
-    QAction *mnuWTile = nullptr;
-    QAction *mnuWArrange = nullptr;
-
-    QAction *mnuabout = nullptr;
+    // The File menu's commands: Close asks about a changed text first; Save writes to the
+    // document's file, asking for a name if it has none; Save As always asks.
+    void closeDocument();
+    void save();
+    void saveAs();
 
 Q_SIGNALS:
     void newRequested();
@@ -146,7 +85,29 @@ protected:
 
 private:
     void createMenus();
-    void Form_Unload();
+    // Asked before the window closes: false keeps it open (Cancel, or a Yes that saved nothing).
+    bool mayClose();
+    // Gives the document's slot up once its window has closed.
+    void releaseSlot();
+    void setFontFamily(int index);
+    void setFontSize(int index);
+
+    // The controls carry the names the program knows them by as their objectNames.
+    platform::TextBox *m_text = nullptr; // Text1
+    QMenu *m_fileMenu = nullptr;         // mnuFile
+    RecentFileMenu *m_recentFiles = nullptr;
+    QMenu *m_editMenu = nullptr; // mnuEdit
+    // Not in the Edit menu until showFindEntries(), then before m_afterFind.
+    QAction *m_find = nullptr;     // mnuSFind
+    QAction *m_findNext = nullptr; // mnuSFindNext
+    QAction *m_afterFind = nullptr;
+    QMenu *m_optionsMenu = nullptr;         // mnuOptions
+    QMenu *m_fontMenu = nullptr;            // mnuFont
+    QList<QAction *> m_fontNames;           // mnuFontName
+    std::array<QAction *, 3> m_fontSizes{}; // mnuFontSizeItem: 8, 10, 12 points
+    QMenu *m_toolsMenu = nullptr;           // mnutools
+    QMenu *m_windowMenu = nullptr;          // mnuWindow
+    QAction *m_about = nullptr;             // mnuabout
 
     DocTable &m_table;
     closing::Host &m_host;

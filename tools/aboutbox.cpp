@@ -1,9 +1,9 @@
 #include "tools/aboutbox.h"
 
+#include "platform/formbuilder.h"
 #include "platform/geometry.h"
 #include "tools/appicon.h"
 #include "tools/tools.h"
-#include "tools/toolwidgets.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -11,8 +11,8 @@
 
 namespace tools {
 
-using widgets::place;
-using widgets::sansSerif;
+using platform::designFont;
+using platform::placed;
 
 namespace {
 
@@ -22,11 +22,9 @@ QRect twips(int left, int top, int width, int height) {
 
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font,
                  const QRect &geometry) {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
+    auto *label = placed(new QLabel(text, parent), name, geometry);
     label->setFont(font);
     label->setAutoFillBackground(true);
-    place(label, geometry);
     // The boxes were drawn for a font whose lines were shorter; keep every line whole.
     const int lineHeight = QFontMetrics(font).height();
     if (label->height() < lineHeight)
@@ -91,28 +89,25 @@ AboutBox::AboutBox(const AboutTexts &texts, QWidget *parent)
     setWindowTitle(texts.caption);
     setWindowIcon(appIcon());
 
-    widgets::setRole(this, QPalette::Window, QColor(224, 224, 224));
-    setAutoFillBackground(true);
+    platform::setBackColor(this, QColor(224, 224, 224));
 
-    addLabel(this, QStringLiteral("Label1"), texts.title, sansSerif(13.5, true), texts.label1);
+    addLabel(this, QStringLiteral("Label1"), texts.title,
+             designFont({.points = 13.5, .bold = true}), texts.label1);
     QLabel *label2 = addLabel(this, QStringLiteral("Label2"), texts.description,
-                              sansSerif(8.25, true), texts.label2);
+                              designFont({.bold = true}), texts.label2);
     label2->setWordWrap(true);
     addLabel(this, QStringLiteral("Label3"), QStringLiteral("Brought to you by "),
-             sansSerif(8.25, true), texts.label3);
+             designFont({.bold = true}), texts.label3);
     addLabel(this, QStringLiteral("Label4"), QStringLiteral("Drevanko"),
-             sansSerif(9.75, true, true), texts.label4);
+             designFont({.points = 9.75, .bold = true, .italic = true}), texts.label4);
 
-    auto *image = new QLabel(this);
-    image->setObjectName(QStringLiteral("Image1"));
-    place(image, texts.image1);
+    auto *image = placed(new QLabel(this), QStringLiteral("Image1"), texts.image1);
     image->setScaledContents(true);
     image->setPixmap(appIconPixmap(qMax(image->width(), image->height())));
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
-    ok->setFont(sansSerif(8.25, true));
-    place(ok, texts.command1);
+    auto *ok = placed(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("Command1"),
+                      texts.command1);
+    ok->setFont(designFont({.bold = true}));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
 

@@ -1,11 +1,10 @@
 #include "tools/frmcolorbars.h"
 
-#include "platform/geometry.h"
+#include "platform/formbuilder.h"
 #include "platform/scrollbar.h"
 #include "tools/fractionbox.h"
 #include "tools/stepbutton.h"
 #include "tools/tools.h"
-#include "tools/toolwidgets.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -13,12 +12,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-using platform::placeTwips;
-
 namespace tools {
 
-using widgets::captionlessFrame;
-using widgets::setRole;
+using platform::setBackColor;
+using platform::setForeColor;
 
 frmColorBars::frmColorBars(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -27,27 +24,24 @@ frmColorBars::frmColorBars(QWidget *parent)
     setObjectName(QStringLiteral("frmColorBars"));
     setWindowTitle(QStringLiteral("   Tintory Picker"));
     setWindowIcon(appIcon());
-    setRole(this, QPalette::Window, QColor(192, 192, 192));
+    platform::setRoleColor(this, QPalette::Window, QColor(192, 192, 192));
 
     QAction *about = menuBar()->addAction(QStringLiteral("&About"));
     about->setObjectName(QStringLiteral("mnuabout"));
     connect(about, &QAction::triggered, this, [] { showAboutTintory(); });
 
     auto *client = new QWidget(this);
-    client->setFont(widgets::sansSerif(8.25, true));
+    client->setFont(platform::designFont({.bold = true}));
     setCentralWidget(client);
 
-    QFrame *frame1 = captionlessFrame(QStringLiteral("Frame1"), client);
-    placeTwips(frame1, 60, 45, 6825, 4620);
+    QFrame *frame1 = platform::makeFrame(client, QStringLiteral("Frame1"), 60, 45, 6825, 4620);
 
-    m_swatch = new QLabel(frame1);
-    m_swatch->setObjectName(QStringLiteral("txtColor"));
+    m_swatch =
+        platform::placed(new QLabel(frame1), QStringLiteral("txtColor"), 120, 225, 3930, 3315);
     m_swatch->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_swatch->setAutoFillBackground(true);
-    placeTwips(m_swatch, 120, 225, 3930, 3315);
 
-    QFrame *frame2 = captionlessFrame(QStringLiteral("Frame2"), frame1);
-    placeTwips(frame2, 4155, 120, 1620, 3420);
+    QFrame *frame2 = platform::makeFrame(frame1, QStringLiteral("Frame2"), 4155, 120, 1620, 3420);
 
     const char *barNames[3] = {"VSbRed", "VSbGreen", "VSbBlue"};
     const char *labelNames[3] = {"lblRed", "lblGreen", "lblBlue"};
@@ -57,26 +51,24 @@ frmColorBars::frmColorBars(QWidget *parent)
         {4425, 3585, 255, 255}, {4905, 3585, 240, 255}, {5385, 3585, 255, 210}};
     const QColor labelColors[3] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
     for (int i = 0; i < 3; ++i) {
-        auto *bar = new platform::ScrollBar(Qt::Vertical, frame2);
-        bar->setObjectName(QString::fromLatin1(barNames[i]));
+        auto *bar = platform::placed(new platform::ScrollBar(Qt::Vertical, frame2),
+                                     QString::fromLatin1(barNames[i]), barLefts[i], 195, 375, 3135);
         // The top end is full intensity: pushing the thumb up brightens the channel.
         bar->setBarRange(color::barTop, 0);
         bar->setSmallChange(50);
         bar->setLargeChange(20);
         bar->setBarValue(0);
-        placeTwips(bar, barLefts[i], 195, 375, 3135);
         connect(bar, &platform::ScrollBar::scrolled, this, &frmColorBars::barScroll);
         connect(bar, &platform::ScrollBar::changed, this, &frmColorBars::barScroll);
         m_bars[i] = bar;
 
-        auto *label = new QLabel(QString::fromLatin1(labelTexts[i]), frame1);
-        label->setObjectName(QString::fromLatin1(labelNames[i]));
-        setRole(label, QPalette::WindowText, labelColors[i]);
+        const int *g = labelGeometry[i];
+        auto *label = platform::placed(new QLabel(QString::fromLatin1(labelTexts[i]), frame1),
+                                       QString::fromLatin1(labelNames[i]), g[0], g[1], g[2], g[3]);
+        setForeColor(label, labelColors[i]);
         label->setBuddy(bar);
         // The three boxes differ in height; letters drawn from the top stand level.
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        placeTwips(label, labelGeometry[i][0], labelGeometry[i][1], labelGeometry[i][2],
-                   labelGeometry[i][3]);
     }
 
     struct StepSpec {
@@ -91,45 +83,39 @@ frmColorBars::frmColorBars(QWidget *parent)
                                {"Command4", "-10", 6075, 2700, color::Step::Minus10}};
     StepButton *stepButtons[4] = {};
     for (int i = 0; i < 4; ++i) {
-        auto *button = new StepButton(QString::fromLatin1(steps[i].caption), frame1);
-        button->setObjectName(QString::fromLatin1(steps[i].name));
-        placeTwips(button, steps[i].left, steps[i].top, 480, 300);
+        auto *button = platform::placed(
+            new StepButton(QString::fromLatin1(steps[i].caption), frame1),
+            QString::fromLatin1(steps[i].name), steps[i].left, steps[i].top, 480, 300);
         const color::Step step = steps[i].step;
         connect(button, &StepButton::mouseDown, this, [this, step] { stepPress(step); });
         stepButtons[i] = button;
     }
 
-    auto *label1 = new QLabel(QStringLiteral("RGB COLOR %"), frame1);
-    label1->setObjectName(QStringLiteral("Label1"));
-    label1->setFont(widgets::sansSerif(8.25, false));
-    placeTwips(label1, 270, 3780, 1200, 255);
+    auto *label1 = platform::placed(new QLabel(QStringLiteral("RGB COLOR %"), frame1),
+                                    QStringLiteral("Label1"), 270, 3780, 1200, 255);
+    label1->setFont(platform::designFont());
 
     const int fractionLefts[3] = {1515, 2355, 3195};
     for (int i = 0; i < 3; ++i) {
-        auto *box = new FractionBox(frame1);
-        box->setObjectName(QStringLiteral("Text%1").arg(i + 1));
-        box->setFont(widgets::sansSerif(8.25, false));
-        setRole(box, QPalette::Base, QColor(224, 224, 224));
+        auto *box = platform::placed(new FractionBox(frame1), QStringLiteral("Text%1").arg(i + 1),
+                                     fractionLefts[i], 3765, 570, 285);
+        box->setFont(platform::designFont());
+        setBackColor(box, QColor(224, 224, 224));
         box->setEnabled(false);
-        placeTwips(box, fractionLefts[i], 3765, 570, 285);
         box->fitText(QStringLiteral("1.0000"));
         connect(box, &FractionBox::lostFocus, this, [this, i] { textLostFocus(i); });
         m_fractions[i] = box;
     }
 
-    m_line = new QLineEdit(frame1);
-    m_line->setObjectName(QStringLiteral("Text4"));
-    setRole(m_line, QPalette::Base, QColor(192, 255, 255));
-    placeTwips(m_line, 330, 4155, 3330, 315);
+    m_line = platform::placed(new QLineEdit(frame1), QStringLiteral("Text4"), 330, 4155, 3330, 315);
+    setBackColor(m_line, QColor(192, 255, 255));
 
-    auto *copy = new QPushButton(QStringLiteral("Copy to Clipboard"), frame1);
-    copy->setObjectName(QStringLiteral("Command5"));
-    placeTwips(copy, 3990, 4170, 1800, 300);
+    auto *copy = platform::placed(new QPushButton(QStringLiteral("Copy to Clipboard"), frame1),
+                                  QStringLiteral("Command5"), 3990, 4170, 1800, 300);
     connect(copy, &QPushButton::clicked, this, &frmColorBars::copyToClipboard);
 
-    auto *closeButton = new QPushButton(QStringLiteral("&Close"), frame1);
-    closeButton->setObjectName(QStringLiteral("cmdClose"));
-    placeTwips(closeButton, 6000, 4170, 645, 300);
+    auto *closeButton = platform::placed(new QPushButton(QStringLiteral("&Close"), frame1),
+                                         QStringLiteral("cmdClose"), 6000, 4170, 645, 300);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     // Bars first, then the steps, then the texts and the buttons below them.
@@ -151,7 +137,7 @@ frmColorBars::frmColorBars(QWidget *parent)
 void frmColorBars::updateColor() {
     const color::ColorView view =
         color::updateColor(m_bars[0]->barValue(), m_bars[1]->barValue(), m_bars[2]->barValue());
-    setRole(m_swatch, QPalette::Window, view.swatch);
+    setBackColor(m_swatch, view.swatch);
     for (int i = 0; i < 3; ++i)
         m_fractions[i]->setText(view.fractions[i]);
     m_line->setText(view.line);

@@ -1,12 +1,11 @@
 #include "tools/frmtexture.h"
 
-#include "platform/geometry.h"
+#include "platform/formbuilder.h"
 #include "tools/dirlist.h"
 #include "tools/drivelist.h"
 #include "tools/filelist.h"
 #include "tools/texturefiles.h"
 #include "tools/tools.h"
-#include "tools/toolwidgets.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -17,69 +16,42 @@
 #include <QLabel>
 #include <QPushButton>
 
-using platform::placeTwips;
-
 namespace tools {
-
-namespace {
-
-// Shows the hourglass while a file is read.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
-} // namespace
 
 frmtexture::frmtexture(QWidget *parent)
     : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmtexture"));
     setWindowTitle(QStringLiteral("   BMP Texture Picker"));
     setWindowIcon(appIcon());
-    setFont(widgets::sansSerif(8.25, true));
+    setFont(platform::designFont({.bold = true}));
 
-    QFrame *frame1 = widgets::captionlessFrame(QStringLiteral("Frame1"), this);
-    placeTwips(frame1, 15, 180, 6900, 3945);
+    QFrame *frame1 = platform::makeFrame(this, QStringLiteral("Frame1"), 15, 180, 6900, 3945);
 
-    m_preview = new QLabel(frame1);
-    m_preview->setObjectName(QStringLiteral("Open"));
+    m_preview = platform::placed(new QLabel(frame1), QStringLiteral("Open"), 75, 180, 3225, 3060);
     m_preview->setFrameStyle(QFrame::Box | QFrame::Plain);
-    placeTwips(m_preview, 75, 180, 3225, 3060);
 
-    m_drive = new DriveList(frame1);
-    m_drive->setObjectName(QStringLiteral("Drive1"));
-    placeTwips(m_drive, 3360, 180, 3450, 315);
+    m_drive =
+        platform::placed(new DriveList(frame1), QStringLiteral("Drive1"), 3360, 180, 3450, 315);
 
-    m_dir = new DirList(frame1);
-    m_dir->setObjectName(QStringLiteral("Dir1"));
-    placeTwips(m_dir, 3360, 540, 3450, 1605);
+    m_dir = platform::placed(new DirList(frame1), QStringLiteral("Dir1"), 3360, 540, 3450, 1605);
 
-    m_files = new FileList(frame1);
-    m_files->setObjectName(QStringLiteral("File1"));
-    placeTwips(m_files, 3360, 2190, 3450, 1035);
+    m_files =
+        platform::placed(new FileList(frame1), QStringLiteral("File1"), 3360, 2190, 3450, 1035);
 
-    m_name = new QLabel(frame1);
-    m_name->setObjectName(QStringLiteral("Label2"));
+    m_name = platform::placed(new QLabel(frame1), QStringLiteral("Label2"), 495, 3510, 1860, 300);
     m_name->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     // A file name is shown as the file list shows it, never read as markup.
     m_name->setTextFormat(Qt::PlainText);
     m_name->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    placeTwips(m_name, 495, 3510, 1860, 300);
 
-    auto *copy = new QPushButton(QStringLiteral("C&opy to Clipboard"), frame1);
-    copy->setObjectName(QStringLiteral("Command1"));
-    placeTwips(copy, 2925, 3510, 2175, 300);
+    auto *copy = platform::placed(new QPushButton(QStringLiteral("C&opy to Clipboard"), frame1),
+                                  QStringLiteral("Command1"), 2925, 3510, 2175, 300);
 
-    auto *closeButton = new QPushButton(QStringLiteral("Close"), frame1);
-    closeButton->setObjectName(QStringLiteral("Command2"));
-    placeTwips(closeButton, 5595, 3510, 915, 300);
+    auto *closeButton = platform::placed(new QPushButton(QStringLiteral("Close"), frame1),
+                                         QStringLiteral("Command2"), 5595, 3510, 915, 300);
 
-    m_fullPath = new QLabel(QStringLiteral("Label1"), frame1);
-    m_fullPath->setObjectName(QStringLiteral("Label1"));
-    placeTwips(m_fullPath, 915, 1560, 1260, 210);
+    m_fullPath = platform::placed(new QLabel(QStringLiteral("Label1"), frame1),
+                                  QStringLiteral("Label1"), 915, 1560, 1260, 210);
     m_fullPath->hide();
 
     setTabOrder(closeButton, copy);
@@ -131,7 +103,8 @@ void frmtexture::showPreview() {
     m_fullPath->setText(texture::fullPath(m_files->path(), m_files->fileName()));
     QImage image;
     {
-        const WaitCursor wait;
+        // The hourglass shows while the file is read.
+        const platform::WaitCursor wait;
         // Only a plain file is read: a pipe or device under a picture's name would never end.
         QFile file(m_fullPath->text());
         if (QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly)) {

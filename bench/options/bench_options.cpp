@@ -2,6 +2,7 @@
 #include "options/facedialog.h"
 #include "options/frmgenopts.h"
 
+#include <QAbstractButton>
 #include <QTest>
 
 // What the option dialogs cost the user: creating them at the first touch, reading them at
@@ -23,10 +24,8 @@ private Q_SLOTS:
 
     void readWithEveryUnitTicked() {
         frmGenOpts *g = frmGenOpts::instance();
-        for (platform::CheckBox *box : g->UseQuad) {
-            box->setEnabled(true);
-            box->setValue(1);
-        }
+        for (int u = 1; u <= frmGenOpts::unitCount; ++u)
+            g->switchOnForGeneration(u);
         settings::GenOpts read;
         QBENCHMARK {
             read = options::readGenOpts();
@@ -36,9 +35,12 @@ private Q_SLOTS:
 
     void textureAfterColorClick() {
         FaceDialog *d = options::faceDialog(1);
+        auto *texture = d->findChild<QAbstractButton *>(QStringLiteral("Check3(3)"));
+        auto *color = d->findChild<QAbstractButton *>(QStringLiteral("Check2(3)"));
+        QVERIFY(texture && color);
         QBENCHMARK {
-            d->Check3[3]->click(); // unticks the color box: the color rule runs nested
-            d->Check2[3]->click(); // and back
+            texture->click(); // unticks the color box: the color rule runs nested
+            color->click();   // and back
         }
     }
 };

@@ -49,14 +49,14 @@ private Q_SLOTS:
         QFETCH(int, size);
         const QString name = fixture(size);
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         QBENCHMARK {
             mdi.openRecentFile(name);
             // Keep one document open, so each round creates its window afresh in slot 2.
-            mdi.activeDocument()->mnuFClose_Click();
+            mdi.activeDocument()->closeDocument();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 
     void saveDocument_data() { sizes(); }
@@ -64,7 +64,7 @@ private Q_SLOTS:
         QFETCH(int, size);
         const QString name = fixture(size);
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         mdi.openRecentFile(name);
         frmNotePad *doc = mdi.activeDocument();
         const QString copy = m_dir.filePath(QStringLiteral("saved.rwx"));
@@ -72,7 +72,7 @@ private Q_SLOTS:
             mdi.saveDocument(doc, copy);
         }
         QCOMPARE(QFileInfo(copy).size(), size + 2);
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 
     void textBoxBytes_data() { sizes(); }

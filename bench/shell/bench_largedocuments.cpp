@@ -152,20 +152,21 @@ private Q_SLOTS:
         QFETCH(int, size);
         const QString name = fixtureFile(size);
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         double bestWhole = 1e18;
         double worstStall = 0;
         for (int round = 0; round < 3; ++round) {
             const auto [whole, stall] = timedOpen(mdi, name);
             bestWhole = qMin(bestWhole, whole);
             worstStall = qMax(worstStall, stall);
-            QCOMPARE(mdi.activeDocument()->Text1->document()->characterCount() > size / 2, true);
-            mdi.activeDocument()->mnuFClose_Click();
+            QCOMPARE(mdi.activeDocument()->textBox()->document()->characterCount() > size / 2,
+                     true);
+            mdi.activeDocument()->closeDocument();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         qInfo("figure: %s: whole open %.1f ms, longest GUI stall %.1f ms", QTest::currentDataTag(),
               bestWhole, worstStall);
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 
     void typing_data() { sizes(); }
@@ -173,12 +174,12 @@ private Q_SLOTS:
         QFETCH(int, size);
         const QString name = fixtureFile(size);
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         timedOpen(mdi, name);
         frmNotePad *doc = mdi.activeDocument();
         QVERIFY(QTest::qWaitForWindowExposed(&mdi));
-        const QSize textSize = doc->Text1->size();
-        typeKeys(doc->Text1, "document window");
+        const QSize textSize = doc->textBox()->size();
+        typeKeys(doc->textBox(), "document window");
 
         // A bare QPlainTextEdit of the same size holding the same text, for comparison.
         QFile f(name);
@@ -193,7 +194,7 @@ private Q_SLOTS:
         typeKeys(&bare, "bare QPlainTextEdit");
 
         doc->setChanged(false);
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 
 private:

@@ -97,15 +97,15 @@ void findCommand(platform::TextBox *text1) {
     dialog->setSearchArea(area);
 
     const QString selected = text1->selText();
-    dialog->Text1()->setText(selected.isEmpty() ? state.searchText : selected);
+    dialog->findWhatBox()->setText(selected.isEmpty() ? state.searchText : selected);
     state.searchFromCaret = true;
     if (state.searchMatchCase != 0)
-        dialog->chkCase()->setValue(1);
+        dialog->matchCaseBox()->setValue(1);
 
     const bool opening = !dialog->isVisible();
     platform::showOrRaise(dialog);
     if (opening)
-        dialog->Text1()->setFocus();
+        dialog->findWhatBox()->setFocus();
 }
 
 void findNextCommand(platform::TextBox *text1) {

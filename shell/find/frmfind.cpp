@@ -1,7 +1,7 @@
 #include "shell/find/frmfind.h"
 
 #include "platform/checkbox.h"
-#include "platform/geometry.h"
+#include "platform/formbuilder.h"
 #include "shell/find/findnext.h"
 #include "shell/find/searchstate.h"
 
@@ -14,6 +14,8 @@
 
 #include <limits>
 
+using platform::placed;
+
 frmFind::frmFind(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -22,110 +24,91 @@ frmFind::frmFind(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setWindowTitle(QStringLiteral("Find"));
-    QFont dialogFont(QStringLiteral("MS Sans Serif"));
-    dialogFont.setPointSizeF(8.25);
-    dialogFont.setBold(true);
-    setFont(dialogFont);
+    setFont(platform::designFont({.bold = true}));
     platform::placeTwips(this, 2655, 3585, 4950, 1395);
     setFixedSize(size());
 
-    m_Label1 = new QLabel(QStringLiteral("Fi&nd What:"), this);
-    m_Label1->setObjectName(QStringLiteral("Label1"));
-    platform::placeTwips(m_Label1, 120, 240, 975, 255);
+    auto *findWhatLabel = placed(new QLabel(QStringLiteral("Fi&nd What:"), this),
+                                 QStringLiteral("Label1"), 120, 240, 975, 255);
 
-    m_Text1 = new QLineEdit(this);
-    m_Text1->setObjectName(QStringLiteral("Text1"));
+    m_findWhat = placed(new QLineEdit(this), QStringLiteral("Text1"), 1200, 120, 2415, 500);
     // A document's selection of any length goes into the box whole.
-    m_Text1->setMaxLength(std::numeric_limits<int>::max());
-    platform::placeTwips(m_Text1, 1200, 120, 2415, 500);
-    m_Label1->setBuddy(m_Text1);
+    m_findWhat->setMaxLength(std::numeric_limits<int>::max());
+    findWhatLabel->setBuddy(m_findWhat);
 
-    m_chkCase = new platform::CheckBox(QStringLiteral("Match &Case"), this);
-    m_chkCase->setObjectName(QStringLiteral("chkCase"));
-    platform::placeTwips(m_chkCase, 120, 720, 1335, 495);
+    m_matchCase = placed(new platform::CheckBox(QStringLiteral("Match &Case"), this),
+                         QStringLiteral("chkCase"), 120, 720, 1335, 495);
 
-    m_Frame1 = new QGroupBox(QStringLiteral("Direction"), this);
-    m_Frame1->setObjectName(QStringLiteral("Frame1"));
-    platform::placeTwips(m_Frame1, 1560, 720, 2052, 612);
-
-    m_optDirection[0] = new platform::OptionButton(QStringLiteral("&Up"), m_Frame1);
-    platform::placeTwips(m_optDirection[0], 240, 240, 612, 252);
-    m_optDirection[1] = new platform::OptionButton(QStringLiteral("&Down"), m_Frame1);
-    platform::placeTwips(m_optDirection[1], 960, 240, 852, 252);
-    m_optDirection[1]->setValue(true);
+    auto *directionFrame = placed(new QGroupBox(QStringLiteral("Direction"), this),
+                                  QStringLiteral("Frame1"), 1560, 720, 2052, 612);
+    m_direction[0] = placed(new platform::OptionButton(QStringLiteral("&Up"), directionFrame),
+                            platform::indexedName("optDirection", 0), 240, 240, 612, 252);
+    m_direction[1] = placed(new platform::OptionButton(QStringLiteral("&Down"), directionFrame),
+                            platform::indexedName("optDirection", 1), 960, 240, 852, 252);
+    m_direction[1]->setValue(true);
     for (int i = 0; i < 2; ++i) {
-        m_optDirection[i]->setObjectName(QStringLiteral("optDirection(%1)").arg(i));
-        connect(m_optDirection[i], &platform::OptionButton::clickReaction, this,
-                [this, i] { optDirection_Click(i); });
+        connect(m_direction[i], &platform::OptionButton::clickReaction, this,
+                [i] { find::searchState().searchDirection = i; });
     }
 
-    m_cmdFind = new QPushButton(QStringLiteral("&Find"), this);
-    m_cmdFind->setObjectName(QStringLiteral("cmdFind"));
-    platform::placeTwips(m_cmdFind, 3720, 120, 1092, 372);
-    m_cmdFind->setDefault(true);
+    m_findButton = placed(new QPushButton(QStringLiteral("&Find"), this), QStringLiteral("cmdFind"),
+                          3720, 120, 1092, 372);
+    m_findButton->setDefault(true);
 
-    m_cmdcancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_cmdcancel->setObjectName(QStringLiteral("cmdcancel"));
-    platform::placeTwips(m_cmdcancel, 3720, 600, 1092, 372);
+    m_cancelButton = placed(new QPushButton(QStringLiteral("Cancel"), this),
+                            QStringLiteral("cmdcancel"), 3720, 600, 1092, 372);
 
     // Labels and frames take no focus; the rest follow in this order.
-    setTabOrder(m_Text1, m_chkCase);
-    setTabOrder(m_chkCase, m_optDirection[0]);
-    setTabOrder(m_optDirection[0], m_optDirection[1]);
-    setTabOrder(m_optDirection[1], m_cmdFind);
-    setTabOrder(m_cmdFind, m_cmdcancel);
+    setTabOrder(m_findWhat, m_matchCase);
+    setTabOrder(m_matchCase, m_direction[0]);
+    setTabOrder(m_direction[0], m_direction[1]);
+    setTabOrder(m_direction[1], m_findButton);
+    setTabOrder(m_findButton, m_cancelButton);
 
-    connect(m_Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
-    connect(m_chkCase, &platform::CheckBox::clickReaction, this, [this] { chkCase_Click(); });
-    connect(m_cmdFind, &QPushButton::clicked, this, [this] { cmdFind_Click(); });
-    connect(m_cmdcancel, &QPushButton::clicked, this, [this] { cmdcancel_Click(); });
+    connect(m_findWhat, &QLineEdit::textChanged, this, [this] { enableFind(); });
+    connect(m_matchCase, &platform::CheckBox::clickReaction, this,
+            [this] { find::searchState().searchMatchCase = m_matchCase->value(); });
+    connect(m_findButton, &QPushButton::clicked, this, [this] { findNext(); });
+    connect(m_cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
 
-    Form_Load();
+    loadSearchState();
 }
 
 void frmFind::setSearchArea(QMdiArea *area) {
     m_area = area;
 }
 
-void frmFind::Form_Load() {
-    m_cmdFind->setEnabled(false);
+void frmFind::loadSearchState() {
+    m_findButton->setEnabled(false);
     const int direction = find::searchState().searchDirection;
     if (direction == 0 || direction == 1)
-        m_optDirection[direction]->setValue(true);
-    m_Text1->setFocus();
+        m_direction[direction]->setValue(true);
+    m_findWhat->setFocus();
 }
 
-void frmFind::Text1_Change() {
-    m_cmdFind->setEnabled(!m_Text1->text().isEmpty());
+void frmFind::enableFind() {
+    m_findButton->setEnabled(!m_findWhat->text().isEmpty());
 }
 
-void frmFind::optDirection_Click(int index) {
-    find::searchState().searchDirection = index;
-}
-
-void frmFind::chkCase_Click() {
-    find::searchState().searchMatchCase = m_chkCase->value();
-}
-
-void frmFind::cmdFind_Click() {
+void frmFind::findNext() {
     // With no text box to search, Find changes no state at all.
     if (!find::searchTarget(m_area))
         return;
-    find::searchState().searchText = m_Text1->text();
+    find::searchState().searchText = m_findWhat->text();
     find::findNext(m_area, this);
 }
 
-void frmFind::cmdcancel_Click() {
+void frmFind::cancel() {
     find::SearchState &state = find::searchState();
-    state.searchText = m_Text1->text();
-    state.searchMatchCase = m_chkCase->value();
+    state.searchText = m_findWhat->text();
+    state.searchMatchCase = m_matchCase->value();
     close();
 }
 
 void frmFind::keyPressEvent(QKeyEvent *event) {
     // Esc is "Cancel", which stores the text; the close box does not.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        m_cmdcancel->click();
+        m_cancelButton->click();
         return;
     }
     QDialog::keyPressEvent(event);

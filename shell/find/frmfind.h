@@ -5,8 +5,6 @@
 
 #include <array>
 
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QMdiArea;
 class QPushButton;
@@ -16,41 +14,34 @@ class CheckBox;
 class OptionButton;
 } // namespace platform
 
-// The modeless Find dialog; it deletes itself when closed.
+// The modeless Find dialog; it deletes itself when closed. Its controls carry the names the
+// program knows them by as their objectNames ("Text1", "chkCase", "optDirection(0)", "cmdFind").
 class frmFind : public QDialog {
     Q_OBJECT
 public:
     explicit frmFind(QWidget *parent = nullptr);
 
-    QLabel *Label1() const { return m_Label1; }
-    QLineEdit *Text1() const { return m_Text1; }
-    platform::CheckBox *chkCase() const { return m_chkCase; }
-    QGroupBox *Frame1() const { return m_Frame1; }
-    platform::OptionButton *optDirection(int index) const { return m_optDirection.at(index); }
-    QPushButton *cmdFind() const { return m_cmdFind; }
-    QPushButton *cmdcancel() const { return m_cmdcancel; }
+    // What Find searches for, and whether case must match: the Find command fills them in.
+    QLineEdit *findWhatBox() const { return m_findWhat; }
+    platform::CheckBox *matchCaseBox() const { return m_matchCase; }
 
     // The main window area whose active child "&Find" searches.
     void setSearchArea(QMdiArea *area);
-
-    void cmdFind_Click();
-    void cmdcancel_Click();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void Form_Load();
-    void Text1_Change();
-    void optDirection_Click(int index);
-    void chkCase_Click();
+    void loadSearchState();
+    void enableFind();
+    void findNext();
+    // Stores the text and the case choice, then closes.
+    void cancel();
 
-    QLabel *m_Label1 = nullptr;
-    QLineEdit *m_Text1 = nullptr;
-    platform::CheckBox *m_chkCase = nullptr;
-    QGroupBox *m_Frame1 = nullptr;
-    std::array<platform::OptionButton *, 2> m_optDirection{};
-    QPushButton *m_cmdFind = nullptr;
-    QPushButton *m_cmdcancel = nullptr;
+    QLineEdit *m_findWhat = nullptr;                       // Text1
+    platform::CheckBox *m_matchCase = nullptr;             // chkCase
+    std::array<platform::OptionButton *, 2> m_direction{}; // optDirection: Up, Down
+    QPushButton *m_findButton = nullptr;                   // cmdFind
+    QPushButton *m_cancelButton = nullptr;                 // cmdcancel
     QPointer<QMdiArea> m_area;
 };

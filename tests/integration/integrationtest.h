@@ -5,6 +5,7 @@
 #include "options/facedialog.h"
 #include "options/frmgenopts.h"
 #include "options/optionsprobe.h"
+#include "platform/formbuilder.h"
 #include "platform/scrollbar.h"
 #include "platform/textbox.h"
 #include "quadmaker/frmquadmake.h"
@@ -79,8 +80,7 @@ inline void moveBar(frmQuadMake &quad, int unit, model::Axis axis, int k) {
 inline FaceDialog *openFaceDialog(const frmMDI &mdi, int unit) {
     if (!choose(mdi, QStringLiteral("mnuoptions")) || !frmGenOpts::existing())
         return nullptr;
-    optionsprobe::click(frmGenOpts::existing(),
-                        options::indexedName(QStringLiteral("FaceSet"), unit - 1));
+    optionsprobe::click(frmGenOpts::existing(), platform::indexedName("FaceSet", unit - 1));
     FaceDialog *dialog = options::existingFaceDialog(unit);
     return dialog && dialog->isVisible() ? dialog : nullptr;
 }

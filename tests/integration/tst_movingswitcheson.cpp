@@ -55,7 +55,8 @@ private Q_SLOTS:
         QVERIFY(!script.isEmpty());
         QCOMPARE(session.answers.unexpected, 0);
 
-        platform::CheckBox *box = frmGenOpts::instance()->UseQuad.at(std::size_t(unit - 1));
+        platform::CheckBox *box =
+            optionsprobe::box(frmGenOpts::instance(), "UseQuad", std::size_t(unit - 1));
         QCOMPARE(box->value(), switchedOn ? 1 : 0);
         QCOMPARE(box->isEnabled(), switchedOn);
         QStringList instances{QStringLiteral("   ProtoInstance Buildingunit1")};
@@ -107,16 +108,16 @@ private Q_SLOTS:
         QVERIFY(integration::choose(session.mdi, QStringLiteral("mnuoptions")));
         frmGenOpts *opts = frmGenOpts::existing();
         optionsprobe::click(opts, QStringLiteral("UseQuad(4)"));
-        QCOMPARE(opts->UseQuad[4]->value(), 0);
+        QCOMPARE(optionsprobe::box(opts, "UseQuad", 4)->value(), 0);
         QVERIFY(!session.generate().contains(QStringLiteral("Buildingunit5")));
 
         integration::moveBar(*session.quad, 5, axis, 6);
         const QString script = session.generate();
         QVERIFY(!script.isEmpty());
         QCOMPARE(session.answers.unexpected, 0);
-        QCOMPARE(opts->UseQuad[4]->value(), switchedOn ? 1 : 0);
-        QCOMPARE(opts->BUName[4]->isEnabled(), switchedOn);
-        QCOMPARE(opts->FaceSet[4]->isEnabled(), switchedOn);
+        QCOMPARE(optionsprobe::box(opts, "UseQuad", 4)->value(), switchedOn ? 1 : 0);
+        QCOMPARE(optionsprobe::textBox(opts, "BUName", 4)->isEnabled(), switchedOn);
+        QCOMPARE(optionsprobe::button(opts, "FaceSet", 4)->isEnabled(), switchedOn);
         QCOMPARE(integration::instanceLines(script).contains(
                      QStringLiteral("   ProtoInstance Buildingunit5")),
                  switchedOn);

@@ -112,7 +112,7 @@ private Q_SLOTS:
         FaceDialog *faces = facesOf(session.mdi, *session.quad, unit);
         QVERIFY(faces);
         optionsprobe::clickAll(faces, enableClicks);
-        QLineEdit *colorBox = faces->NewColor.at(std::size_t(face));
+        QLineEdit *colorBox = optionsprobe::textBox(faces, "NewColor", std::size_t(face));
         QVERIFY(colorBox->isEnabled());
 
         optionsprobe::click(faces, QStringLiteral("Command2")); // "Pick Color"
@@ -174,7 +174,7 @@ private Q_SLOTS:
         FaceDialog *faces = facesOf(session.mdi, *session.quad, unit);
         QVERIFY(faces);
         optionsprobe::click(faces, QStringLiteral("Check3(%1)").arg(face)); // texture box
-        QLineEdit *textureBox = faces->NewTexture.at(std::size_t(face));
+        QLineEdit *textureBox = optionsprobe::textBox(faces, "NewTexture", std::size_t(face));
         QVERIFY(textureBox->isEnabled());
 
         optionsprobe::click(faces, QStringLiteral("Command3")); // "Pick Texture"
@@ -228,7 +228,7 @@ private Q_SLOTS:
         const QString colorLine = chooseColor(picker);
         // Pasted over the default color line the box holds.
         QVERIFY(session.copyAndPaste(picker, QStringLiteral("Command5"), colorLine,
-                                     opts->BaseColorText1));
+                                     optionsprobe::textBox(opts, "BaseColorText1")));
 
         const QString script = session.generate();
         QVERIFY(!script.isEmpty());
@@ -251,15 +251,15 @@ private Q_SLOTS:
         optionsprobe::click(faces, QStringLiteral("Check3(4)")); // Top: "Use Texture"
         frmGenOpts *opts = frmGenOpts::existing();
         optionsprobe::click(opts, QStringLiteral("BaseTextureO")); // "Outer Base Texture"
-        QVERIFY(opts->BaseTextureText1->isEnabled());
+        QVERIFY(optionsprobe::textBox(opts, "BaseTextureText1")->isEnabled());
 
         optionsprobe::click(faces, QStringLiteral("Command3")); // "Pick Texture"
         QWidget *picker = shownTool(QStringLiteral("frmtexture"));
         QVERIFY(picker);
         const QString file = QStringLiteral("BRICK.BMP");
         chooseTexture(picker, file);
-        QVERIFY(
-            session.copyAndPaste(picker, QStringLiteral("Command1"), file, opts->BaseTextureText1));
+        QVERIFY(session.copyAndPaste(picker, QStringLiteral("Command1"), file,
+                                     optionsprobe::textBox(opts, "BaseTextureText1")));
 
         const QString script = session.generate();
         QVERIFY(!script.isEmpty());

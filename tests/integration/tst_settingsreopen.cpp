@@ -66,7 +66,7 @@ private Q_SLOTS:
         QVERIFY(integration::choose(session.mdi, QStringLiteral("mnuoptions")));
         frmGenOpts *opts = frmGenOpts::existing();
         QVERIFY(opts && opts->isVisible());
-        integration::typeInto(opts->BUName[4], QStringLiteral("Tower"));
+        integration::typeInto(optionsprobe::textBox(opts, "BUName", 4), QStringLiteral("Tower"));
         optionsprobe::click(opts, QStringLiteral("UseQuad(0)"));
         optionsprobe::click(opts, QStringLiteral("Command1")); // "Close Generator Options"
         QVERIFY(!opts->isVisible());
@@ -93,9 +93,10 @@ private Q_SLOTS:
         FaceDialog *faces = integration::openFaceDialog(session.mdi, 1);
         QVERIFY(faces);
         frmGenOpts *opts = frmGenOpts::existing();
-        integration::typeInto(opts->BUName[0], QStringLiteral("Base"));
+        integration::typeInto(optionsprobe::textBox(opts, "BUName", 0), QStringLiteral("Base"));
         optionsprobe::click(faces, QStringLiteral("Check3(1)"));
-        integration::typeInto(faces->NewTexture[1], QStringLiteral("brick.bmp"));
+        integration::typeInto(optionsprobe::textBox(faces, "NewTexture", 1),
+                              QStringLiteral("brick.bmp"));
 
         const QString script = reopenAndGenerate(session, false);
         QVERIFY(!script.isEmpty());
@@ -110,7 +111,8 @@ private Q_SLOTS:
         QCOMPARE(script, defaultPrototypeScript());
         // "Define Faces" shows the same dialog, as it was left.
         QCOMPARE(integration::openFaceDialog(session.mdi, 1), faces);
-        QCOMPARE(faces->NewTexture[1]->text(), QStringLiteral("brick.bmp"));
+        QCOMPARE(optionsprobe::textBox(faces, "NewTexture", 1)->text(),
+                 QStringLiteral("brick.bmp"));
     }
 };
 

@@ -32,10 +32,11 @@ private Q_SLOTS:
         QCOMPARE(faces->objectName(), QStringLiteral("frmChgBU1"));
 
         optionsprobe::click(faces, QStringLiteral("Check3(1)")); // Back: "Use Texture"
-        QVERIFY(faces->NewTexture[1]->isEnabled());
-        integration::typeInto(faces->NewTexture[1], QStringLiteral("brick.bmp"));
+        QVERIFY(optionsprobe::textBox(faces, "NewTexture", 1)->isEnabled());
+        integration::typeInto(optionsprobe::textBox(faces, "NewTexture", 1),
+                              QStringLiteral("brick.bmp"));
         optionsprobe::click(faces, QStringLiteral("Check3(2)")); // Left: "Use Texture"
-        QCOMPARE(faces->NewTexture[2]->text(), QString());
+        QCOMPARE(optionsprobe::textBox(faces, "NewTexture", 2)->text(), QString());
         testsupport::saveScreenshot(faces, QStringLiteral("integration-unit1-textured-faces"));
 
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
@@ -93,7 +94,8 @@ private Q_SLOTS:
         QCOMPARE(integration::scriptLines(script).indexOf(expected.first()), 15);
 
         // The dialog keeps what the user set; generating again gives the same script.
-        QCOMPARE(faces->NewTexture[1]->text(), QStringLiteral("brick.bmp"));
+        QCOMPARE(optionsprobe::textBox(faces, "NewTexture", 1)->text(),
+                 QStringLiteral("brick.bmp"));
         QCOMPARE(session.generate(), script);
         probe::click(*session.quad, "Command21"); // "Show Code"
         testsupport::saveScreenshot(&session.mdi, QStringLiteral("integration-unit1-code"));

@@ -42,12 +42,13 @@ private:
     static QWidget *run(frmMDI &mdi, const QString &command) {
         frmNotePad *doc = qobject_cast<frmNotePad *>(mdi.docTable().docWindows.value(1));
         if (command == QLatin1String("Quad Designer")) {
-            doc->mnuquad->trigger();
+            testsupport::named<QAction>(doc, u"mnuquad"_qs)->trigger();
             return mdi.quadMaker() ? frameOf(mdi.quadMaker()) : nullptr;
         }
         if (command == QLatin1String("window list")) {
-            Q_EMIT doc->mnuWindow->aboutToShow();
-            const QList<QAction *> entries = doc->mnuWindow->actions();
+            Q_EMIT testsupport::named<QMenu>(doc, u"mnuWindow"_qs)->aboutToShow();
+            const QList<QAction *> entries =
+                testsupport::named<QMenu>(doc, u"mnuWindow"_qs)->actions();
             for (QAction *a : entries) {
                 if (a->text() == QLatin1String("Untitled"))
                     a->trigger();
@@ -55,19 +56,19 @@ private:
             return frameOf(doc);
         }
         if (command == QLatin1String("Find")) {
-            doc->mnuFind->trigger();
+            testsupport::named<QAction>(doc, u"mnuSFind"_qs)->trigger();
             return find::findDialog();
         }
         if (command == QLatin1String("About")) {
-            doc->mnuabout->trigger();
+            testsupport::named<QAction>(doc, u"mnuabout"_qs)->trigger();
             return toolwindowtest::visibleNamed(QStringLiteral("AboutZembrick")).value(0);
         }
         if (command == QLatin1String("Color Designer")) {
-            doc->mnuColor->trigger();
+            testsupport::named<QAction>(doc, u"mnuColor"_qs)->trigger();
             return toolwindowtest::visibleNamed(QStringLiteral("frmColorBars")).value(0);
         }
         if (command == QLatin1String("Texture Picker")) {
-            doc->mnutexture->trigger();
+            testsupport::named<QAction>(doc, u"mnutexture"_qs)->trigger();
             return toolwindowtest::visibleNamed(QStringLiteral("frmtexture")).value(0);
         }
         if (command == QLatin1String("color picker's About")) {
@@ -80,7 +81,7 @@ private:
             return toolwindowtest::visibleNamed(QStringLiteral("AboutTintory")).value(0);
         }
         // The Quad Maker's own commands.
-        doc->mnuquad->trigger();
+        testsupport::named<QAction>(doc, u"mnuquad"_qs)->trigger();
         frmQuadMake *quad = mdi.quadMaker();
         if (command == QLatin1String("Quad Maker's About")) {
             quad->findChild<QAction *>(QStringLiteral("mnuabout"))->trigger();
@@ -118,7 +119,7 @@ private Q_SLOTS:
         QFETCH(QString, moves);
 
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         QCoreApplication::processEvents();
         QWidget *child = mdi.activeChild();
         if (quadMaker) {
@@ -159,7 +160,7 @@ private Q_SLOTS:
     // its default size, and the Quad Maker restored behind it its own.
     void documentOpenedBesideTheMaximisedQuadMaker() {
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         QVERIFY(integration::choose(mdi, QStringLiteral("mnuquad")));
         frmQuadMake *quad = mdi.quadMaker();
         QMdiSubWindow *doc = frameOf(mdi.newDocument());
@@ -184,7 +185,7 @@ private Q_SLOTS:
         QFETCH(QString, command);
 
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         QPointer<QWidget> window = run(mdi, command);
         QVERIFY(window);
         QVERIFY(window->isVisible());
@@ -215,7 +216,7 @@ private Q_SLOTS:
         QFETCH(bool, kept);
 
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         QPointer<QWidget> window = run(mdi, command);
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -249,14 +250,14 @@ private Q_SLOTS:
         QFETCH(int, active);
 
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         mdi.newDocument();
         mdi.newDocument();
         QCoreApplication::processEvents();
         const QList<QMdiSubWindow *> windows = mdi.mdiArea()->subWindowList();
         QCOMPARE(windows.size(), 3);
         mdi.mdiArea()->setActiveSubWindow(windows[active]);
-        mdi.activeDocument()->mnuWCascade_Click();
+        testsupport::trigger(mdi.activeDocument(), u"mnuWCascade"_qs);
         QCoreApplication::processEvents();
 
         QCOMPARE(mdi.mdiArea()->activeSubWindow(), windows[active]);

@@ -5,6 +5,7 @@
 #include "options/facedialog.h"
 #include "options/frmchgbu1.h"
 #include "platform/checkbox.h"
+#include "platform/formbuilder.h"
 #include "support/testsupport.h"
 
 #include <QAbstractButton>
@@ -22,7 +23,7 @@ void installDistinctPalette() {
 }
 
 QString colorCode(const QLineEdit *box) {
-    const QColor c = options::backColor(box);
+    const QColor c = platform::backColor(box);
     if (c == options::white())
         return QStringLiteral("W");
     if (c == options::lightGrey())
@@ -42,13 +43,22 @@ QString textCode(const QLineEdit *box) {
     return colorCode(box) + (box->isEnabled() ? u'+' : u'-');
 }
 
+QList<platform::OptionButton *> rotationGroup(const QWidget *unit1, int f) {
+    QList<platform::OptionButton *> group;
+    const QByteArray name = "U1Option" + QByteArray::number(f + 1);
+    for (int k = 0; k < frmChgBU1::rotationCount; ++k)
+        group << option(unit1, name.constData(), k);
+    return group;
+}
+
 QString faceState(const FaceDialog *dialog, int f) {
-    QString s = QStringList{boxCode(dialog->Check1[f]), boxCode(dialog->Check2[f]),
-                            boxCode(dialog->Check3[f]), textCode(dialog->NewColor[f]),
-                            textCode(dialog->NewTexture[f])}
-                    .join(u' ');
-    if (const auto *one = qobject_cast<const frmChgBU1 *>(dialog)) {
-        const frmChgBU1::RotationGroup &group = one->rotationGroup(f);
+    QString s =
+        QStringList{boxCode(box(dialog, "Check1", f)), boxCode(box(dialog, "Check2", f)),
+                    boxCode(box(dialog, "Check3", f)), textCode(textBox(dialog, "NewColor", f)),
+                    textCode(textBox(dialog, "NewTexture", f))}
+            .join(u' ');
+    if (qobject_cast<const frmChgBU1 *>(dialog)) {
+        const QList<platform::OptionButton *> group = rotationGroup(dialog, f);
         int enabled = 0;
         int selected = -1;
         for (int k = 0; k < frmChgBU1::rotationCount; ++k) {

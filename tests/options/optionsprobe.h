@@ -1,19 +1,62 @@
 #pragma once
 
+#include "platform/checkbox.h"
+
+#include <QLabel>
+#include <QLineEdit>
 #include <QMap>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 class FaceDialog;
-class QLineEdit;
-class QWidget;
 
-namespace platform {
-class CheckBox;
+// The option dialogs' controls by the objectNames the program knows them by, and compact,
+// readable codes for what a user sees of them.
+namespace optionsprobe {
+
+// The one control of that objectName below root; a missing or doubled name ends the test run.
+template <typename T> T *control(const QWidget *root, const QString &name) {
+    const QList<T *> found = root->findChildren<T *>(name);
+    if (found.size() != 1)
+        qFatal("%lld controls named %s", qlonglong(found.size()), qPrintable(name));
+    return found.first();
+}
+template <typename T> T *control(const QWidget *root, const char *array, int index) {
+    return control<T>(root, QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index));
 }
 
-// Compact, readable codes for what a user sees of the option dialogs' controls.
-namespace optionsprobe {
+// "BaseColorO", or element index of an array: box(d, "UseQuad", 3) is "UseQuad(3)".
+inline platform::CheckBox *box(const QWidget *root, const char *name) {
+    return control<platform::CheckBox>(root, QLatin1String(name));
+}
+inline platform::CheckBox *box(const QWidget *root, const char *array, int index) {
+    return control<platform::CheckBox>(root, array, index);
+}
+inline QLineEdit *textBox(const QWidget *root, const char *name) {
+    return control<QLineEdit>(root, QLatin1String(name));
+}
+inline QLineEdit *textBox(const QWidget *root, const char *array, int index) {
+    return control<QLineEdit>(root, array, index);
+}
+inline QPushButton *button(const QWidget *root, const char *name) {
+    return control<QPushButton>(root, QLatin1String(name));
+}
+inline QPushButton *button(const QWidget *root, const char *array, int index) {
+    return control<QPushButton>(root, array, index);
+}
+inline platform::OptionButton *option(const QWidget *root, const char *name) {
+    return control<platform::OptionButton>(root, QLatin1String(name));
+}
+inline platform::OptionButton *option(const QWidget *root, const char *array, int index) {
+    return control<platform::OptionButton>(root, array, index);
+}
+inline QLabel *label(const QWidget *root, const char *array, int index) {
+    return control<QLabel>(root, array, index);
+}
+// The rotation options "0" to "270" of face f (0 to 5) of unit 1: U1Option1 to U1Option6.
+QList<platform::OptionButton *> rotationGroup(const QWidget *unit1, int f);
 
 // Gives the desktop scheme a window colour and a button face colour distinct from white and from
 // light grey, so a test can tell every colour the dialogs use apart.

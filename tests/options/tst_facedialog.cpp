@@ -84,34 +84,36 @@ private Q_SLOTS:
         options::showFaceDialog(2);
         FaceDialog *d = options::existingFaceDialog(2);
         QVERIFY(QTest::qWaitForWindowExposed(d));
-        const QPoint box(8, d->Check2[3]->height() / 2);
-        QTest::mouseClick(d->Check2[3], Qt::LeftButton, {}, box);
+        const QPoint box(8, optionsprobe::box(d, "Check2", 3)->height() / 2);
+        QTest::mouseClick(optionsprobe::box(d, "Check2", 3), Qt::LeftButton, {}, box);
         QCOMPARE(optionsprobe::faceState(d, 3), u"1+ 1+ 0+ W+ B-"_qs);
-        QTest::mouseClick(d->Check3[3], Qt::LeftButton, {}, box);
+        QTest::mouseClick(optionsprobe::box(d, "Check3", 3), Qt::LeftButton, {}, box);
         QCOMPARE(optionsprobe::faceState(d, 3), u"1+ 0+ 1+ B- W+"_qs);
     }
 
     void textsAreKeptWhileTheirBoxesAreDisabled() {
         FaceDialog *d = frmChgBU::instance(4);
         d->show();
-        d->Check2[3]->click();
+        optionsprobe::box(d, "Check2", 3)->click();
         QApplication::clipboard()->setText(u"Color 0.500000 0.250000 1.000000"_qs);
-        d->NewColor[3]->setFocus();
-        QTest::keyClick(d->NewColor[3], Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(d->NewColor[3]->text(), u"Color 0.500000 0.250000 1.000000"_qs);
+        optionsprobe::textBox(d, "NewColor", 3)->setFocus();
+        QTest::keyClick(optionsprobe::textBox(d, "NewColor", 3), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(optionsprobe::textBox(d, "NewColor", 3)->text(),
+                 u"Color 0.500000 0.250000 1.000000"_qs);
 
-        d->Check3[3]->click();
-        QVERIFY(!optionsprobe::acceptsTyping(d->NewColor[3]));
+        optionsprobe::box(d, "Check3", 3)->click();
+        QVERIFY(!optionsprobe::acceptsTyping(optionsprobe::textBox(d, "NewColor", 3)));
         QApplication::clipboard()->setText(u"brick.bmp"_qs);
-        d->NewTexture[3]->setFocus();
-        QTest::keyClick(d->NewTexture[3], Qt::Key_V, Qt::ControlModifier);
+        optionsprobe::textBox(d, "NewTexture", 3)->setFocus();
+        QTest::keyClick(optionsprobe::textBox(d, "NewTexture", 3), Qt::Key_V, Qt::ControlModifier);
 
-        d->Check1[3]->click();
-        d->Check1[3]->click();
-        d->Check2[3]->click();
-        QCOMPARE(d->NewColor[3]->text(), u"Color 0.500000 0.250000 1.000000"_qs);
-        QVERIFY(optionsprobe::acceptsTyping(d->NewColor[3]));
-        QCOMPARE(d->NewTexture[3]->text(), u"brick.bmp"_qs);
+        optionsprobe::box(d, "Check1", 3)->click();
+        optionsprobe::box(d, "Check1", 3)->click();
+        optionsprobe::box(d, "Check2", 3)->click();
+        QCOMPARE(optionsprobe::textBox(d, "NewColor", 3)->text(),
+                 u"Color 0.500000 0.250000 1.000000"_qs);
+        QVERIFY(optionsprobe::acceptsTyping(optionsprobe::textBox(d, "NewColor", 3)));
+        QCOMPARE(optionsprobe::textBox(d, "NewTexture", 3)->text(), u"brick.bmp"_qs);
         QCOMPARE(d->face(3).NewColor, u"Color 0.500000 0.250000 1.000000"_qs);
         QCOMPARE(d->face(3).NewTexture, u"brick.bmp"_qs);
     }
@@ -122,7 +124,7 @@ private Q_SLOTS:
         optionsprobe::clickAll(d, {u"Check2(1)"_qs, u"Check3(4)"_qs, u"Check1(5)"_qs});
         const QStringList before = optionsprobe::dialogState(d);
 
-        d->Command1->click();
+        optionsprobe::button(d, "Command1")->click();
         QVERIFY(!d->isVisible());
         QCOMPARE(options::existingFaceDialog(6), d);
 
@@ -139,10 +141,10 @@ private Q_SLOTS:
             QCOMPARE(options::existingFaceDialog(unit)->unit(), unit);
         }
         // Each dialog has its own settings.
-        options::existingFaceDialog(5)->Check1[0]->click();
-        QCOMPARE(options::existingFaceDialog(2)->Check1[0]->value(), 1);
-        QCOMPARE(options::existingFaceDialog(10)->Check1[0]->value(), 1);
-        options::existingFaceDialog(5)->Command1->click();
+        optionsprobe::box(options::existingFaceDialog(5), "Check1", 0)->click();
+        QCOMPARE(optionsprobe::box(options::existingFaceDialog(2), "Check1", 0)->value(), 1);
+        QCOMPARE(optionsprobe::box(options::existingFaceDialog(10), "Check1", 0)->value(), 1);
+        optionsprobe::button(options::existingFaceDialog(5), "Command1")->click();
         QVERIFY(options::existingFaceDialog(2)->isVisible());
         QVERIFY(!options::existingFaceDialog(3));
     }
@@ -173,10 +175,10 @@ private Q_SLOTS:
             }
             return nullptr;
         };
-        d->Command2->click();
+        optionsprobe::button(d, "Command2")->click();
         QWidget *color = shown(u"frmColorBars"_qs);
         QVERIFY(color);
-        d->Command3->click();
+        optionsprobe::button(d, "Command3")->click();
         QWidget *texture = shown(u"frmtexture"_qs);
         QVERIFY(texture);
         // The pickers are free windows, and showing them changes nothing in the dialog.
@@ -201,17 +203,18 @@ private Q_SLOTS:
         QCOMPARE(d->windowTitle(),
                  QString(27, u' ') +
                      QStringLiteral("Change Building Unit%1 Face Options").arg(unit));
-        QCOMPARE(d->Command1->text(), QStringLiteral("Close Unit%1 Options").arg(unit));
-        QCOMPARE(d->Command2->text(), u"Pick Color"_qs);
-        QCOMPARE(d->Command3->text(), u"Pick Texture"_qs);
+        QCOMPARE(optionsprobe::button(d, "Command1")->text(),
+                 QStringLiteral("Close Unit%1 Options").arg(unit));
+        QCOMPARE(optionsprobe::button(d, "Command2")->text(), u"Pick Color"_qs);
+        QCOMPARE(optionsprobe::button(d, "Command3")->text(), u"Pick Texture"_qs);
         const QStringList captions{u"Face1 (Front)"_qs, u"Face2 (Back)"_qs, u"Face3 (Left)"_qs,
                                    u"Face4 (Right)"_qs, u"Face5 (Top)"_qs,  u"Face6 (Bottom)"_qs};
         for (int f = 0; f < FaceDialog::faceCount; ++f) {
-            QCOMPARE(d->Check1[f]->text(), captions[f]);
-            QCOMPARE(d->Check2[f]->text(), u"Change Color"_qs);
-            QCOMPARE(d->Check3[f]->text(), u"Change Texture"_qs);
-            QCOMPARE(d->NewColor[f]->text(), QString());
-            QCOMPARE(d->NewTexture[f]->text(), QString());
+            QCOMPARE(optionsprobe::box(d, "Check1", f)->text(), captions[f]);
+            QCOMPARE(optionsprobe::box(d, "Check2", f)->text(), u"Change Color"_qs);
+            QCOMPARE(optionsprobe::box(d, "Check3", f)->text(), u"Change Texture"_qs);
+            QCOMPARE(optionsprobe::textBox(d, "NewColor", f)->text(), QString());
+            QCOMPARE(optionsprobe::textBox(d, "NewTexture", f)->text(), QString());
         }
     }
 };

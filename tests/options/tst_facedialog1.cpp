@@ -74,18 +74,18 @@ private Q_SLOTS:
 
     void rotationGroupsAreSeparate() {
         frmChgBU1 *d = frmChgBU1::instance();
-        d->Check3[0]->click();
-        d->Check3[1]->click();
-        d->U1Option1[2]->click();
-        d->U1Option2[3]->click();
+        optionsprobe::box(d, "Check3", 0)->click();
+        optionsprobe::box(d, "Check3", 1)->click();
+        optionsprobe::option(d, "U1Option1", 2)->click();
+        optionsprobe::option(d, "U1Option2", 3)->click();
         QCOMPARE(d->face(0).TexRotation, 2);
         QCOMPARE(d->face(1).TexRotation, 3);
         QCOMPARE(d->face(2).TexRotation, 0);
-        d->U1Option1[1]->click();
+        optionsprobe::option(d, "U1Option1", 1)->click();
         QCOMPARE(d->face(0).TexRotation, 1);
         QCOMPARE(d->face(1).TexRotation, 3);
         int selected = 0;
-        for (platform::OptionButton *b : d->U1Option1)
+        for (platform::OptionButton *b : optionsprobe::rotationGroup(d, 0))
             selected += b->isChecked() ? 1 : 0;
         QCOMPARE(selected, 1);
     }
@@ -106,28 +106,28 @@ private Q_SLOTS:
         d->show();
         optionsprobe::clickAll(d, clicks);
         for (int f = 0; f < FaceDialog::faceCount; ++f) {
-            QCOMPARE(d->UVal[f]->text(), u"1.00"_qs);
-            QCOMPARE(d->VVal[f]->text(), u"1.00"_qs);
-            QCOMPARE(optionsprobe::textCode(d->UVal[f]), u"S+"_qs);
-            QCOMPARE(optionsprobe::textCode(d->VVal[f]), u"S+"_qs);
-            QVERIFY(optionsprobe::acceptsTyping(d->UVal[f]));
+            QCOMPARE(optionsprobe::textBox(d, "UVal", f)->text(), u"1.00"_qs);
+            QCOMPARE(optionsprobe::textBox(d, "VVal", f)->text(), u"1.00"_qs);
+            QCOMPARE(optionsprobe::textCode(optionsprobe::textBox(d, "UVal", f)), u"S+"_qs);
+            QCOMPARE(optionsprobe::textCode(optionsprobe::textBox(d, "VVal", f)), u"S+"_qs);
+            QVERIFY(optionsprobe::acceptsTyping(optionsprobe::textBox(d, "UVal", f)));
         }
     }
 
     void faceReadsEveryControl() {
         frmChgBU1 *d = frmChgBU1::instance();
         d->show();
-        d->Check3[4]->click();
-        d->U1Option5[3]->click();
-        d->NewTexture[4]->setFocus();
-        QTest::keyClicks(d->NewTexture[4], u"wood.bmp"_qs);
-        d->UVal[4]->setFocus();
-        d->UVal[4]->selectAll();
-        QTest::keyClicks(d->UVal[4], u"2.5"_qs);
-        d->VVal[4]->setFocus();
-        d->VVal[4]->selectAll();
-        QTest::keyClick(d->VVal[4], Qt::Key_Delete);
-        d->Check1[0]->click();
+        optionsprobe::box(d, "Check3", 4)->click();
+        optionsprobe::option(d, "U1Option5", 3)->click();
+        optionsprobe::textBox(d, "NewTexture", 4)->setFocus();
+        QTest::keyClicks(optionsprobe::textBox(d, "NewTexture", 4), u"wood.bmp"_qs);
+        optionsprobe::textBox(d, "UVal", 4)->setFocus();
+        optionsprobe::textBox(d, "UVal", 4)->selectAll();
+        QTest::keyClicks(optionsprobe::textBox(d, "UVal", 4), u"2.5"_qs);
+        optionsprobe::textBox(d, "VVal", 4)->setFocus();
+        optionsprobe::textBox(d, "VVal", 4)->selectAll();
+        QTest::keyClick(optionsprobe::textBox(d, "VVal", 4), Qt::Key_Delete);
+        optionsprobe::box(d, "Check1", 0)->click();
 
         const settings::FaceOpts top = d->face(4);
         QCOMPARE(top.UseFace, 1);
@@ -146,20 +146,20 @@ private Q_SLOTS:
     void captionsAndStartTexts() {
         frmChgBU1 *d = frmChgBU1::instance();
         QCOMPARE(d->windowTitle(), QString(27, u' ') + u"Change Building Unit1 Face Options"_qs);
-        QCOMPARE(d->Command1->text(), u"Close Unit1 Options"_qs);
+        QCOMPARE(optionsprobe::button(d, "Command1")->text(), u"Close Unit1 Options"_qs);
         const QStringList captions{u"Face1 (Front)"_qs, u"Face2 (Back)"_qs, u"Face3 (Left)"_qs,
                                    u"Face4 (Right)"_qs, u"Face5 (Top)"_qs,  u"Face6 (Bottom)"_qs};
         const QStringList rotations{u"0"_qs, u"90"_qs, u"180"_qs, u"270"_qs};
         for (int f = 0; f < FaceDialog::faceCount; ++f) {
-            QCOMPARE(d->Check1[f]->text(), captions[f]);
-            QCOMPARE(d->Check2[f]->text(), u"Use Color"_qs);
-            QCOMPARE(d->Check3[f]->text(), u"Use Texture"_qs);
-            QCOMPARE(d->Label1[f]->text(), u"Rotate Texture"_qs);
-            QCOMPARE(d->Label2[2 * f]->text(), u"U x"_qs);
-            QCOMPARE(d->Label2[2 * f + 1]->text(), u"V x"_qs);
+            QCOMPARE(optionsprobe::box(d, "Check1", f)->text(), captions[f]);
+            QCOMPARE(optionsprobe::box(d, "Check2", f)->text(), u"Use Color"_qs);
+            QCOMPARE(optionsprobe::box(d, "Check3", f)->text(), u"Use Texture"_qs);
+            QCOMPARE(optionsprobe::label(d, "Label1", f)->text(), u"Rotate Texture"_qs);
+            QCOMPARE(optionsprobe::label(d, "Label2", 2 * f)->text(), u"U x"_qs);
+            QCOMPARE(optionsprobe::label(d, "Label2", 2 * f + 1)->text(), u"V x"_qs);
             for (int k = 0; k < frmChgBU1::rotationCount; ++k) {
-                QCOMPARE(d->rotationGroup(f)[k]->text(), rotations[k]);
-                QCOMPARE(d->rotationGroup(f)[k]->objectName(),
+                QCOMPARE(optionsprobe::rotationGroup(d, f)[k]->text(), rotations[k]);
+                QCOMPARE(optionsprobe::rotationGroup(d, f)[k]->objectName(),
                          QStringLiteral("U1Option%1(%2)").arg(f + 1).arg(k));
             }
         }
@@ -170,7 +170,7 @@ private Q_SLOTS:
         frmChgBU1 *d = frmChgBU1::instance();
         optionsprobe::clickAll(d, {u"Check3(3)"_qs, u"U1Option4(2)"_qs, u"Check2(0)"_qs});
         const QStringList before = optionsprobe::dialogState(d);
-        d->Command1->click();
+        optionsprobe::button(d, "Command1")->click();
         QVERIFY(!d->isVisible());
         options::showFaceDialog(1);
         QCOMPARE(frmChgBU1::instance(), d);

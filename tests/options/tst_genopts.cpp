@@ -23,22 +23,23 @@ private:
     static QStringList rows(const frmGenOpts *d) {
         QStringList r;
         for (int i = 0; i < frmGenOpts::unitCount; ++i)
-            r << boxCode(d->UseQuad[i]) + u' ' + textCode(d->BUName[i]) + u' ' +
-                     (d->FaceSet[i]->isEnabled() ? u'+' : u'-');
+            r << boxCode(optionsprobe::box(d, "UseQuad", i)) + u' ' +
+                     textCode(optionsprobe::textBox(d, "BUName", i)) + u' ' +
+                     (optionsprobe::button(d, "FaceSet", i)->isEnabled() ? u'+' : u'-');
         return r;
     }
 
     // "<BaseColorO> <BaseTextureO> <BaseColorText1> <BaseTextureText1>" and the same inner.
     static QString basePairs(const frmGenOpts *d) {
-        return QStringList{boxCode(d->BaseColorO),
-                           boxCode(d->BaseTextureO),
-                           textCode(d->BaseColorText1),
-                           textCode(d->BaseTextureText1),
+        return QStringList{boxCode(optionsprobe::box(d, "BaseColorO")),
+                           boxCode(optionsprobe::box(d, "BaseTextureO")),
+                           textCode(optionsprobe::textBox(d, "BaseColorText1")),
+                           textCode(optionsprobe::textBox(d, "BaseTextureText1")),
                            u"|"_qs,
-                           boxCode(d->BaseColorI),
-                           boxCode(d->BaseTextureI),
-                           textCode(d->BaseColorText2),
-                           textCode(d->BaseTextureText2)}
+                           boxCode(optionsprobe::box(d, "BaseColorI")),
+                           boxCode(optionsprobe::box(d, "BaseTextureI")),
+                           textCode(optionsprobe::textBox(d, "BaseColorText2")),
+                           textCode(optionsprobe::textBox(d, "BaseTextureText2"))}
             .join(u' ');
     }
 
@@ -62,20 +63,25 @@ private Q_SLOTS:
 
         QCOMPARE(rows(d), rowsWith(u"1+ S+ +"_qs, u"0- G- -"_qs));
         QCOMPARE(basePairs(d), u"1+ 0+ W+ G- | 1+ 0+ S+ G-"_qs);
-        QVERIFY(d->Option1->isChecked());
-        QVERIFY(!d->Option2->isChecked());
-        QVERIFY(d->Option1->isEnabled() && d->Option2->isEnabled());
-        QCOMPARE(d->BaseColorText1->text(), u"Color 1.0000 1.0000 0.0000"_qs);
-        QCOMPARE(d->BaseTextureText1->text(), u"stone3"_qs);
-        QCOMPARE(d->BaseColorText2->text(), u"Color 1.0000 1.0000 0.0000"_qs);
-        QCOMPARE(d->BaseTextureText2->text(), QString());
+        QVERIFY(optionsprobe::option(d, "Option1")->isChecked());
+        QVERIFY(!optionsprobe::option(d, "Option2")->isChecked());
+        QVERIFY(optionsprobe::option(d, "Option1")->isEnabled() &&
+                optionsprobe::option(d, "Option2")->isEnabled());
+        QCOMPARE(optionsprobe::textBox(d, "BaseColorText1")->text(),
+                 u"Color 1.0000 1.0000 0.0000"_qs);
+        QCOMPARE(optionsprobe::textBox(d, "BaseTextureText1")->text(), u"stone3"_qs);
+        QCOMPARE(optionsprobe::textBox(d, "BaseColorText2")->text(),
+                 u"Color 1.0000 1.0000 0.0000"_qs);
+        QCOMPARE(optionsprobe::textBox(d, "BaseTextureText2")->text(), QString());
         for (int i = 0; i < frmGenOpts::unitCount; ++i) {
-            QCOMPARE(d->UseQuad[i]->text(), QStringLiteral("Object %1").arg(i + 1));
-            QCOMPARE(d->BUName[i]->text(), QStringLiteral("Buildingunit%1").arg(i + 1));
-            QCOMPARE(d->FaceSet[i]->text(), u"Define Faces"_qs);
+            QCOMPARE(optionsprobe::box(d, "UseQuad", i)->text(),
+                     QStringLiteral("Object %1").arg(i + 1));
+            QCOMPARE(optionsprobe::textBox(d, "BUName", i)->text(),
+                     QStringLiteral("Buildingunit%1").arg(i + 1));
+            QCOMPARE(optionsprobe::button(d, "FaceSet", i)->text(), u"Define Faces"_qs);
         }
         QCOMPARE(d->windowTitle(), QString(30, u' ') + u"Generator Options"_qs);
-        QCOMPARE(d->Command1->text(), u"Close Generator Options"_qs);
+        QCOMPARE(optionsprobe::button(d, "Command1")->text(), u"Close Generator Options"_qs);
     }
 
     void useFlagRuleRederivesEveryRow_data() {
@@ -117,12 +123,12 @@ private Q_SLOTS:
     void rowStateFollowsEveryBoxEvenWhenSetFromCode() {
         // A value set from code runs the rule inside the assignment, on a hidden dialog.
         frmGenOpts *d = frmGenOpts::instance();
-        d->UseQuad[6]->setValue(1); // still disabled: code may tick it anyway
+        optionsprobe::box(d, "UseQuad", 6)->setValue(1); // still disabled: code may tick it anyway
         QCOMPARE(rows(d)[6], u"1- W+ +"_qs);
-        d->UseQuad[6]->setValue(1); // the value it holds: nothing runs
-        d->BUName[6]->setEnabled(false);
+        optionsprobe::box(d, "UseQuad", 6)->setValue(1); // the value it holds: nothing runs
+        optionsprobe::textBox(d, "BUName", 6)->setEnabled(false);
         QCOMPARE(rows(d)[6], u"1- W- +"_qs);
-        d->UseQuad[6]->setValue(0);
+        optionsprobe::box(d, "UseQuad", 6)->setValue(0);
         QCOMPARE(rows(d)[6], u"0- G- -"_qs);
         QVERIFY(!d->isVisible());
     }
@@ -140,19 +146,19 @@ private Q_SLOTS:
 
         // What the Quad Maker does on every X or Y scroll of units 2 to 10.
         auto *g = frmGenOpts::instance();
-        g->UseQuad[unit - 1]->setEnabled(true);
-        g->UseQuad[unit - 1]->setValue(1);
+        optionsprobe::box(g, "UseQuad", unit - 1)->setEnabled(true);
+        optionsprobe::box(g, "UseQuad", unit - 1)->setValue(1);
 
         QVERIFY(!g->isVisible());
         QStringList expected = rowsWith(u"1+ W+ +"_qs, u"0- G- -"_qs, {{unit - 1, u"1+ W+ +"_qs}});
         QCOMPARE(rows(g), expected);
 
         // The user unticks it; the next scroll ticks it again.
-        g->UseQuad[unit - 1]->click();
+        optionsprobe::box(g, "UseQuad", unit - 1)->click();
         expected[unit - 1] = u"0+ G- -"_qs;
         QCOMPARE(rows(g), expected);
-        g->UseQuad[unit - 1]->setEnabled(true);
-        g->UseQuad[unit - 1]->setValue(1);
+        optionsprobe::box(g, "UseQuad", unit - 1)->setEnabled(true);
+        optionsprobe::box(g, "UseQuad", unit - 1)->setValue(1);
         expected[unit - 1] = u"1+ W+ +"_qs;
         QCOMPARE(rows(g), expected);
 
@@ -201,56 +207,57 @@ private Q_SLOTS:
     void outerTextureTextStaysEditableAfterOneTextureChoice() {
         frmGenOpts *d = frmGenOpts::instance();
         d->show();
-        QVERIFY(!optionsprobe::acceptsTyping(d->BaseTextureText1));
-        d->BaseTextureO->click();
-        QVERIFY(optionsprobe::acceptsTyping(d->BaseTextureText1));
+        QVERIFY(!optionsprobe::acceptsTyping(optionsprobe::textBox(d, "BaseTextureText1")));
+        optionsprobe::box(d, "BaseTextureO")->click();
+        QVERIFY(optionsprobe::acceptsTyping(optionsprobe::textBox(d, "BaseTextureText1")));
         // Back and forth between the choices: grey or white, always editable.
         for (const char *expected : {"G+", "W+", "G+"}) {
-            d->BaseColorO->click();
-            QCOMPARE(textCode(d->BaseTextureText1), QLatin1String(expected));
-            QVERIFY(optionsprobe::acceptsTyping(d->BaseTextureText1));
+            optionsprobe::box(d, "BaseColorO")->click();
+            QCOMPARE(textCode(optionsprobe::textBox(d, "BaseTextureText1")),
+                     QLatin1String(expected));
+            QVERIFY(optionsprobe::acceptsTyping(optionsprobe::textBox(d, "BaseTextureText1")));
         }
         // The grey color text of the outer texture choice is editable too.
-        d->BaseTextureO->click();
-        QVERIFY(optionsprobe::acceptsTyping(d->BaseColorText1));
+        optionsprobe::box(d, "BaseTextureO")->click();
+        QVERIFY(optionsprobe::acceptsTyping(optionsprobe::textBox(d, "BaseColorText1")));
     }
 
     void innerTextureTextNeverAcceptsInput() {
         frmGenOpts *d = frmGenOpts::instance();
         d->show();
         for (int i = 0; i < 3; ++i) {
-            d->BaseTextureI->click();
-            QVERIFY(!optionsprobe::acceptsTyping(d->BaseTextureText2));
+            optionsprobe::box(d, "BaseTextureI")->click();
+            QVERIFY(!optionsprobe::acceptsTyping(optionsprobe::textBox(d, "BaseTextureText2")));
         }
-        QCOMPARE(textCode(d->BaseTextureText2), u"W-"_qs);
+        QCOMPARE(textCode(optionsprobe::textBox(d, "BaseTextureText2")), u"W-"_qs);
     }
 
     void mouseClicksDriveTheRules() {
         frmGenOpts *d = frmGenOpts::instance();
         options::showGenOpts();
         QVERIFY(QTest::qWaitForWindowExposed(d));
-        QTest::mouseClick(d->BaseTextureO, Qt::LeftButton, {},
-                          QPoint(8, d->BaseTextureO->height() / 2));
+        QTest::mouseClick(optionsprobe::box(d, "BaseTextureO"), Qt::LeftButton, {},
+                          QPoint(8, optionsprobe::box(d, "BaseTextureO")->height() / 2));
         QCOMPARE(basePairs(d), u"0+ 1+ G+ W+ | 1+ 0+ S+ G-"_qs);
-        QTest::mouseClick(d->UseQuad[0], Qt::LeftButton, {},
-                          QPoint(8, d->UseQuad[0]->height() / 2));
+        QTest::mouseClick(optionsprobe::box(d, "UseQuad", 0), Qt::LeftButton, {},
+                          QPoint(8, optionsprobe::box(d, "UseQuad", 0)->height() / 2));
         QCOMPARE(rows(d)[0], u"0+ G- -"_qs);
     }
 
     void settingsSurviveCloseAndReopen() {
         frmGenOpts *d = frmGenOpts::instance();
         options::showGenOpts();
-        d->BaseTextureO->click();
-        d->Option2->click();
-        d->BUName[0]->setFocus();
-        d->BUName[0]->selectAll();
-        QTest::keyClicks(d->BUName[0], u"tower"_qs);
-        d->UseQuad[2]->setEnabled(true);
-        d->UseQuad[2]->setValue(1);
+        optionsprobe::box(d, "BaseTextureO")->click();
+        optionsprobe::option(d, "Option2")->click();
+        optionsprobe::textBox(d, "BUName", 0)->setFocus();
+        optionsprobe::textBox(d, "BUName", 0)->selectAll();
+        QTest::keyClicks(optionsprobe::textBox(d, "BUName", 0), u"tower"_qs);
+        optionsprobe::box(d, "UseQuad", 2)->setEnabled(true);
+        optionsprobe::box(d, "UseQuad", 2)->setValue(1);
         const QStringList rowsBefore = rows(d);
         const QString pairsBefore = basePairs(d);
 
-        d->Command1->click();
+        optionsprobe::button(d, "Command1")->click();
         QVERIFY(!d->isVisible());
         QCOMPARE(frmGenOpts::instance(), d);
 
@@ -258,8 +265,8 @@ private Q_SLOTS:
         QVERIFY(d->isVisible());
         QCOMPARE(rows(d), rowsBefore);
         QCOMPARE(basePairs(d), pairsBefore);
-        QVERIFY(d->Option2->isChecked());
-        QCOMPARE(d->BUName[0]->text(), u"tower"_qs);
+        QVERIFY(optionsprobe::option(d, "Option2")->isChecked());
+        QCOMPARE(optionsprobe::textBox(d, "BUName", 0)->text(), u"tower"_qs);
 
         // Showing it again while shown changes nothing either.
         options::showGenOpts();
@@ -268,10 +275,12 @@ private Q_SLOTS:
 
     void modeChoiceIsOneOfTwo() {
         frmGenOpts *d = frmGenOpts::instance();
-        d->Option2->click();
-        QVERIFY(d->Option2->isChecked() && !d->Option1->isChecked());
-        d->Option1->click();
-        QVERIFY(d->Option1->isChecked() && !d->Option2->isChecked());
+        optionsprobe::option(d, "Option2")->click();
+        QVERIFY(optionsprobe::option(d, "Option2")->isChecked() &&
+                !optionsprobe::option(d, "Option1")->isChecked());
+        optionsprobe::option(d, "Option1")->click();
+        QVERIFY(optionsprobe::option(d, "Option1")->isChecked() &&
+                !optionsprobe::option(d, "Option2")->isChecked());
         QCOMPARE(basePairs(d), u"1+ 0+ W+ G- | 1+ 0+ S+ G-"_qs);
     }
 
@@ -286,11 +295,11 @@ private Q_SLOTS:
         QFETCH(int, unit);
         frmGenOpts *d = frmGenOpts::instance();
         options::showGenOpts();
-        d->UseQuad[unit - 1]->setEnabled(true);
-        d->UseQuad[unit - 1]->setValue(1);
+        optionsprobe::box(d, "UseQuad", unit - 1)->setEnabled(true);
+        optionsprobe::box(d, "UseQuad", unit - 1)->setValue(1);
         QVERIFY(!options::existingFaceDialog(unit));
 
-        d->FaceSet[unit - 1]->click();
+        optionsprobe::button(d, "FaceSet", unit - 1)->click();
         FaceDialog *faces = options::existingFaceDialog(unit);
         QVERIFY(faces);
         QCOMPARE(faces->unit(), unit);
@@ -301,17 +310,17 @@ private Q_SLOTS:
             QCOMPARE(options::existingFaceDialog(u) != nullptr, u == unit);
 
         // A second click brings the same dialog forward.
-        d->FaceSet[unit - 1]->click();
+        optionsprobe::button(d, "FaceSet", unit - 1)->click();
         QCOMPARE(options::existingFaceDialog(unit), faces);
 
         // Hiding the Generator Options leaves the face dialog open.
-        d->Command1->click();
+        optionsprobe::button(d, "Command1")->click();
         QVERIFY(faces->isVisible());
     }
 
     void disabledDefineFacesOpensNothing() {
         frmGenOpts *d = frmGenOpts::instance();
-        d->FaceSet[3]->click();
+        optionsprobe::button(d, "FaceSet", 3)->click();
         QVERIFY(!options::existingFaceDialog(4));
     }
 

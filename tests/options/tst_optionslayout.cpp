@@ -225,9 +225,9 @@ private Q_SLOTS:
         options::showGenOpts();
         QVERIFY(QTest::qWaitForWindowExposed(g));
         testsupport::saveScreenshot(g, u"frmGenOpts-default"_qs);
-        g->BaseTextureO->click();
-        g->UseQuad[3]->setEnabled(true);
-        g->UseQuad[3]->setValue(1);
+        optionsprobe::box(g, "BaseTextureO")->click();
+        optionsprobe::box(g, "UseQuad", 3)->setEnabled(true);
+        optionsprobe::box(g, "UseQuad", 3)->setValue(1);
         testsupport::saveScreenshot(g, u"frmGenOpts-outer-texture"_qs);
 
         // Every kind of control enabled: a face with color, one with texture, one switched off.
@@ -235,22 +235,22 @@ private Q_SLOTS:
         options::showFaceDialog(1);
         QVERIFY(QTest::qWaitForWindowExposed(one));
         testsupport::saveScreenshot(one, u"frmChgBU1-new"_qs);
-        one->Check3[1]->click();
-        one->U1Option2[2]->click();
-        one->NewTexture[1]->setText(u"stone3.bmp"_qs);
-        one->NewColor[0]->setText(u"Color 0.500000 0.250000 1.000000"_qs);
-        one->Check1[5]->click();
+        optionsprobe::box(one, "Check3", 1)->click();
+        optionsprobe::option(one, "U1Option2", 2)->click();
+        optionsprobe::textBox(one, "NewTexture", 1)->setText(u"stone3.bmp"_qs);
+        optionsprobe::textBox(one, "NewColor", 0)->setText(u"Color 0.500000 0.250000 1.000000"_qs);
+        optionsprobe::box(one, "Check1", 5)->click();
         testsupport::saveScreenshot(one, u"frmChgBU1-enabled"_qs);
 
         FaceDialog *ten = options::faceDialog(10);
         options::showFaceDialog(10);
         QVERIFY(QTest::qWaitForWindowExposed(ten));
         testsupport::saveScreenshot(ten, u"frmChgBU10-new"_qs);
-        ten->Check2[0]->click();
-        ten->NewColor[0]->setText(u"Color 0.500000 0.250000 1.000000"_qs);
-        ten->Check3[3]->click();
-        ten->NewTexture[3]->setText(u"brick.bmp"_qs);
-        ten->Check1[5]->click();
+        optionsprobe::box(ten, "Check2", 0)->click();
+        optionsprobe::textBox(ten, "NewColor", 0)->setText(u"Color 0.500000 0.250000 1.000000"_qs);
+        optionsprobe::box(ten, "Check3", 3)->click();
+        optionsprobe::textBox(ten, "NewTexture", 3)->setText(u"brick.bmp"_qs);
+        optionsprobe::box(ten, "Check1", 5)->click();
         testsupport::saveScreenshot(ten, u"frmChgBU10-enabled"_qs);
     }
 };

@@ -116,8 +116,8 @@ private Q_SLOTS:
 
     void aTickedUnitHasItsFacesRead() {
         auto *d = frmGenOpts::instance();
-        d->UseQuad[6]->setEnabled(true);
-        d->UseQuad[6]->setValue(1);
+        optionsprobe::box(d, "UseQuad", 6)->setEnabled(true);
+        optionsprobe::box(d, "UseQuad", 6)->setValue(1);
         QVERIFY(!options::existingFaceDialog(7));
         const GenOpts g = options::readGenOpts();
         QCOMPARE(g.unit(7).UseQuad, 1);
@@ -134,21 +134,21 @@ private Q_SLOTS:
     void changedControlsAreRead() {
         auto *d = frmGenOpts::instance();
         d->show();
-        d->Option2->click();
-        d->BaseTextureO->click();
-        type(d->BaseTextureText1, u"marble.bmp"_qs);
-        type(d->BaseColorText1, u"Color 0.1 0.2 0.3"_qs);
-        d->BaseTextureI->click();
-        d->UseQuad[0]->click();
-        d->UseQuad[2]->setEnabled(true);
-        d->UseQuad[2]->setValue(1);
-        type(d->BUName[2], u"roof"_qs);
+        optionsprobe::option(d, "Option2")->click();
+        optionsprobe::box(d, "BaseTextureO")->click();
+        type(optionsprobe::textBox(d, "BaseTextureText1"), u"marble.bmp"_qs);
+        type(optionsprobe::textBox(d, "BaseColorText1"), u"Color 0.1 0.2 0.3"_qs);
+        optionsprobe::box(d, "BaseTextureI")->click();
+        optionsprobe::box(d, "UseQuad", 0)->click();
+        optionsprobe::box(d, "UseQuad", 2)->setEnabled(true);
+        optionsprobe::box(d, "UseQuad", 2)->setValue(1);
+        type(optionsprobe::textBox(d, "BUName", 2), u"roof"_qs);
 
         options::showFaceDialog(3);
         FaceDialog *three = options::existingFaceDialog(3);
-        three->Check2[1]->click();
-        type(three->NewColor[1], u"Color 0.0 0.0 1.0"_qs);
-        three->Check1[5]->click();
+        optionsprobe::box(three, "Check2", 1)->click();
+        type(optionsprobe::textBox(three, "NewColor", 1), u"Color 0.0 0.0 1.0"_qs);
+        optionsprobe::box(three, "Check1", 5)->click();
 
         // Unit 1 is off now: its dialog is not created by the read.
         GenOpts expected = settings::defaultGenOpts();
@@ -169,7 +169,7 @@ private Q_SLOTS:
         QVERIFY(!options::existingFaceDialog(1));
 
         // A unit switched off still reads its existing dialog as it stands.
-        d->UseQuad[2]->click();
+        optionsprobe::box(d, "UseQuad", 2)->click();
         expected.unit(3).UseQuad = 0;
         compare(options::readGenOpts(), expected);
     }
@@ -177,11 +177,11 @@ private Q_SLOTS:
     void unitOneFacesAreReadWithRotationAndScale() {
         frmChgBU1 *d = frmChgBU1::instance();
         d->show();
-        d->Check3[2]->click();
-        d->U1Option3[1]->click();
-        type(d->NewTexture[2], u"tile.bmp"_qs);
-        type(d->UVal[2], u"0.5"_qs);
-        type(d->VVal[0], u"x"_qs);
+        optionsprobe::box(d, "Check3", 2)->click();
+        optionsprobe::option(d, "U1Option3", 1)->click();
+        type(optionsprobe::textBox(d, "NewTexture", 2), u"tile.bmp"_qs);
+        type(optionsprobe::textBox(d, "UVal", 2), u"0.5"_qs);
+        type(optionsprobe::textBox(d, "VVal", 0), u"x"_qs);
 
         const GenOpts g = options::readGenOpts();
         const settings::FaceOpts &left = g.unit(1).faces[2];

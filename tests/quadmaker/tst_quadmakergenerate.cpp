@@ -3,6 +3,7 @@
 #include "options/dialogs.h"
 #include "options/frmchgbu1.h"
 #include "options/frmgenopts.h"
+#include "options/optionsprobe.h"
 #include "platform/checkbox.h"
 #include "platform/fonts.h"
 #include "platform/scrollbar.h"
@@ -88,9 +89,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         // A texture scale of unit 1 that is no number cannot be written.
         frmChgBU1 *faces = frmChgBU1::instance();
-        faces->Check1[0]->setValue(1);
-        faces->Check3[0]->setValue(1);
-        faces->UVal[0]->setText(QStringLiteral("big"));
+        optionsprobe::box(faces, "Check1", 0)->setValue(1);
+        optionsprobe::box(faces, "Check3", 0)->setValue(1);
+        optionsprobe::textBox(faces, "UVal", 0)->setText(QStringLiteral("big"));
         probe::codeView(w)->setText(QStringLiteral("kept"));
         QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
 
@@ -119,7 +120,7 @@ private Q_SLOTS:
         QVERIFY(opts);
         QVERIFY(opts->isVisible());
         QVERIFY(!opts->isModal());
-        QCOMPARE(opts->UseQuad[0]->value(), 1);
+        QCOMPARE(optionsprobe::box(opts, "UseQuad", 0)->value(), 1);
         probe::menuItem(w, "mnuoptions")->trigger();
         QCOMPARE(frmGenOpts::existing(), opts);
     }
@@ -135,7 +136,7 @@ private Q_SLOTS:
 
         frmMDI mdi;
         mdi.show();
-        mdi.mnuQuad_Click();
+        mdi.showQuadMaker();
         QPointer<frmQuadMake> first = mdi.quadMaker();
         QVERIFY(first);
         probe::unitTabs(*first)->setCurrentIndex(2);
@@ -144,7 +145,7 @@ private Q_SLOTS:
         probe::click(*first, "Command23");
         probe::named<TabControl>(*first, "SSTab3")->setCurrentIndex(2);
         probe::codeView(*first)->setText(QStringLiteral("edited"));
-        QCOMPARE(frmGenOpts::existing()->UseQuad[2]->value(), 1);
+        QCOMPARE(optionsprobe::box(frmGenOpts::existing(), "UseQuad", 2)->value(), 1);
 
         if (byExit)
             probe::menuItem(*first, "mnuexit")->trigger();
@@ -153,7 +154,7 @@ private Q_SLOTS:
         QTRY_VERIFY(first.isNull());
         QVERIFY(mdi.isVisible());
 
-        mdi.mnuQuad_Click();
+        mdi.showQuadMaker();
         frmQuadMake *again = mdi.quadMaker();
         QVERIFY(again);
         QCOMPARE(mdi.mdiArea()->subWindowList().size(), 1);
@@ -167,7 +168,7 @@ private Q_SLOTS:
         QCOMPARE(probe::xBar(*again, 1, 2)->barValue(), -5000);
         QCOMPARE(probe::textBox(*again, 1, 2)->text(), QStringLiteral("0"));
         // The Generator Options keep what scrolling switched on.
-        QCOMPARE(frmGenOpts::existing()->UseQuad[2]->value(), 1);
+        QCOMPARE(optionsprobe::box(frmGenOpts::existing(), "UseQuad", 2)->value(), 1);
     }
 
 private:

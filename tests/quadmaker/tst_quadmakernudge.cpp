@@ -2,6 +2,7 @@
 
 #include "options/dialogs.h"
 #include "options/frmgenopts.h"
+#include "options/optionsprobe.h"
 #include "platform/checkbox.h"
 #include "platform/fonts.h"
 #include "platform/scrollbar.h"
@@ -35,8 +36,10 @@ Snapshot snapshot(const frmQuadMake &w) {
         }
     }
     if (frmGenOpts *opts = frmGenOpts::existing()) {
-        for (platform::CheckBox *box : opts->UseQuad)
+        for (int i = 0; i < frmGenOpts::unitCount; ++i) {
+            const platform::CheckBox *box = optionsprobe::box(opts, "UseQuad", i);
             s.useQuad << box->value() << int(box->isEnabled());
+        }
     }
     return s;
 }
@@ -186,11 +189,11 @@ private Q_SLOTS:
             probe::xBar(w, k, 1)->setBarValue(xBars[k - 1]);
         // The user switched unit 2 off again: only a nudge carried out switches it on.
         frmGenOpts *opts = frmGenOpts::instance();
-        opts->UseQuad[1]->setValue(0);
+        optionsprobe::box(opts, "UseQuad", 1)->setValue(0);
         QCOMPARE(press(w, button), carriedOut);
         QCOMPARE(probe::textBox(w, 1, 1)->text(), leftText);
         QCOMPARE(probe::textBox(w, 3, 1)->text(), rightText);
-        QCOMPARE(opts->UseQuad[1]->value(), carriedOut ? 1 : 0);
+        QCOMPARE(optionsprobe::box(opts, "UseQuad", 1)->value(), carriedOut ? 1 : 0);
     }
 
     void eachBarIsSynchronisedInsideItsAssignment_data() {
@@ -232,7 +235,8 @@ private Q_SLOTS:
                         QCOMPARE(now.mid(0, k), after.mid(0, k));
                         QCOMPARE(now.mid(k), before.mid(k));
                         frmGenOpts *opts = frmGenOpts::existing();
-                        QCOMPARE(opts && opts->UseQuad[std::size_t(unit - 1)]->value() == 1,
+                        QCOMPARE(opts && optionsprobe::box(opts, "UseQuad", std::size_t(unit - 1))
+                                                 ->value() == 1,
                                  switchesOn);
                         seen << QString::number(k);
                     });
@@ -303,7 +307,7 @@ private Q_SLOTS:
         QVERIFY(press(w, QStringLiteral("Command19")));
         QVERIFY(!frmGenOpts::existing());
         QVERIFY(press(w, QStringLiteral("Command9"))); // Y "+0.1"
-        QCOMPARE(frmGenOpts::existing()->UseQuad[5]->value(), 1);
+        QCOMPARE(optionsprobe::box(frmGenOpts::existing(), "UseQuad", 5)->value(), 1);
     }
 
     void linkedBarsStillMove() {

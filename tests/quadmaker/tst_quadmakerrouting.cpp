@@ -2,6 +2,7 @@
 
 #include "options/dialogs.h"
 #include "options/frmgenopts.h"
+#include "options/optionsprobe.h"
 #include "platform/checkbox.h"
 #include "platform/fonts.h"
 #include "platform/linepicture.h"
@@ -82,14 +83,14 @@ private Q_SLOTS:
         QCOMPARE(opts != nullptr, switchesOn);
         if (opts) {
             QVERIFY(opts->isHidden());
-            QVERIFY(opts->UseQuad[std::size_t(unit - 1)]->isEnabled());
-            QCOMPARE(opts->UseQuad[std::size_t(unit - 1)]->value(), 1);
-            QVERIFY(opts->BUName[std::size_t(unit - 1)]->isEnabled());
-            QVERIFY(opts->FaceSet[std::size_t(unit - 1)]->isEnabled());
+            QVERIFY(optionsprobe::box(opts, "UseQuad", std::size_t(unit - 1))->isEnabled());
+            QCOMPARE(optionsprobe::box(opts, "UseQuad", std::size_t(unit - 1))->value(), 1);
+            QVERIFY(optionsprobe::textBox(opts, "BUName", std::size_t(unit - 1))->isEnabled());
+            QVERIFY(optionsprobe::button(opts, "FaceSet", std::size_t(unit - 1))->isEnabled());
             // No other unit was switched on.
             for (int i = 1; i < 10; ++i) {
                 if (i != unit - 1)
-                    QCOMPARE(opts->UseQuad[std::size_t(i)]->value(), 0);
+                    QCOMPARE(optionsprobe::box(opts, "UseQuad", std::size_t(i))->value(), 0);
             }
         }
     }
@@ -110,10 +111,10 @@ private Q_SLOTS:
 
         // Also when the dialog exists, unit 1's box keeps what the user set.
         frmGenOpts *opts = frmGenOpts::instance();
-        opts->UseQuad[0]->setValue(0);
+        optionsprobe::box(opts, "UseQuad", 0)->setValue(0);
         probe::bar(w, Axis(axis), 2, 0)
             ->setBarValue(probe::bar(w, Axis(axis), 2, 0)->barValue() - 10);
-        QCOMPARE(opts->UseQuad[0]->value(), 0);
+        QCOMPARE(optionsprobe::box(opts, "UseQuad", 0)->value(), 0);
     }
 
     void captionNamingNoUnitSynchronisesNothing() {
@@ -141,15 +142,15 @@ private Q_SLOTS:
 
     void openingLeavesTheGeneratorBoxesAlone() {
         frmGenOpts *opts = frmGenOpts::instance();
-        opts->UseQuad[0]->setValue(0);
-        opts->UseQuad[3]->setEnabled(true);
-        opts->UseQuad[3]->setValue(1);
+        optionsprobe::box(opts, "UseQuad", 0)->setValue(0);
+        optionsprobe::box(opts, "UseQuad", 3)->setEnabled(true);
+        optionsprobe::box(opts, "UseQuad", 3)->setValue(1);
         frmQuadMake w;
-        QCOMPARE(opts->UseQuad[0]->value(), 0);
-        QCOMPARE(opts->UseQuad[3]->value(), 1);
+        QCOMPARE(optionsprobe::box(opts, "UseQuad", 0)->value(), 0);
+        QCOMPARE(optionsprobe::box(opts, "UseQuad", 3)->value(), 1);
         for (int i : {1, 2, 4, 5, 6, 7, 8, 9}) {
-            QCOMPARE(opts->UseQuad[std::size_t(i)]->value(), 0);
-            QVERIFY(!opts->UseQuad[std::size_t(i)]->isEnabled());
+            QCOMPARE(optionsprobe::box(opts, "UseQuad", std::size_t(i))->value(), 0);
+            QVERIFY(!optionsprobe::box(opts, "UseQuad", std::size_t(i))->isEnabled());
         }
     }
 
@@ -157,20 +158,22 @@ private Q_SLOTS:
         frmQuadMake w;
         probe::unitTabs(w)->setCurrentIndex(2);
         frmGenOpts *opts = frmGenOpts::instance();
-        opts->UseQuad[2]->setEnabled(true);
-        opts->UseQuad[2]->setValue(1);
-        QTest::mouseClick(opts->UseQuad[2], Qt::LeftButton); // the user unticks it
-        QCOMPARE(opts->UseQuad[2]->value(), 0);
-        QVERIFY(!opts->BUName[2]->isEnabled());
+        optionsprobe::box(opts, "UseQuad", 2)->setEnabled(true);
+        optionsprobe::box(opts, "UseQuad", 2)->setValue(1);
+        QTest::mouseClick(optionsprobe::box(opts, "UseQuad", 2),
+                          Qt::LeftButton); // the user unticks it
+        QCOMPARE(optionsprobe::box(opts, "UseQuad", 2)->value(), 0);
+        QVERIFY(!optionsprobe::textBox(opts, "BUName", 2)->isEnabled());
 
         probe::zBar(w, 1, 2)->setBarValue(5100);
-        QCOMPARE(opts->UseQuad[2]->value(), 0);
+        QCOMPARE(optionsprobe::box(opts, "UseQuad", 2)->value(), 0);
 
         probe::yBar(w, 2, 2)->setBarValue(4990);
-        QCOMPARE(opts->UseQuad[2]->value(), 1);
-        QVERIFY(opts->BUName[2]->isEnabled());
-        QVERIFY(opts->FaceSet[2]->isEnabled());
-        QCOMPARE(opts->BUName[2]->palette().color(QPalette::Base), QColor(255, 255, 255));
+        QCOMPARE(optionsprobe::box(opts, "UseQuad", 2)->value(), 1);
+        QVERIFY(optionsprobe::textBox(opts, "BUName", 2)->isEnabled());
+        QVERIFY(optionsprobe::button(opts, "FaceSet", 2)->isEnabled());
+        QCOMPARE(optionsprobe::textBox(opts, "BUName", 2)->palette().color(QPalette::Base),
+                 QColor(255, 255, 255));
     }
 
     void optionsShowsWhatScrollingSwitchedOn() {
@@ -184,10 +187,10 @@ private Q_SLOTS:
         probe::menuItem(w, "mnuoptions")->trigger();
         QVERIFY(opts->isVisible());
         QCOMPARE(frmGenOpts::existing(), opts);
-        QCOMPARE(opts->UseQuad[1]->value(), 1);
-        QCOMPARE(opts->UseQuad[1]->text(), QStringLiteral("Object 2"));
-        QVERIFY(opts->UseQuad[1]->isEnabled());
-        QVERIFY(opts->FaceSet[1]->isEnabled());
+        QCOMPARE(optionsprobe::box(opts, "UseQuad", 1)->value(), 1);
+        QCOMPARE(optionsprobe::box(opts, "UseQuad", 1)->text(), QStringLiteral("Object 2"));
+        QVERIFY(optionsprobe::box(opts, "UseQuad", 1)->isEnabled());
+        QVERIFY(optionsprobe::button(opts, "FaceSet", 1)->isEnabled());
     }
 
     void yChangeMovesFrontThenSideView() {

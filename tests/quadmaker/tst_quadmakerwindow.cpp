@@ -74,7 +74,7 @@ private Q_SLOTS:
         QCOMPARE(first->windowListMenu(), probe::named<QMenu>(*first, "mnuwindow"));
 
         // Opening it again only brings it forward; Ctrl+Q while it is active makes no second one.
-        mdi.mnuQuad_Click();
+        mdi.showQuadMaker();
         QTest::keyClick(&mdi, Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(mdi.mdiArea()->subWindowList().size(), 1);
         QCOMPARE(qobject_cast<frmQuadMake *>(mdi.mdiArea()->activeSubWindow()->widget()),
@@ -96,12 +96,12 @@ private Q_SLOTS:
     void openingAgainBringsItForward() {
         frmMDI mdi;
         mdi.show();
-        mdi.mnuQuad_Click();
+        mdi.showQuadMaker();
         QPointer<frmQuadMake> quad = mdi.quadMaker();
         frmNotePad *doc = mdi.newDocument();
         QVERIFY(doc);
         QCOMPARE(mdi.activeChild(), doc);
-        mdi.mnuQuad_Click();
+        mdi.showQuadMaker();
         QCOMPARE(mdi.activeChild(), quad.data());
         QCOMPARE(mdi.mdiArea()->subWindowList().size(), 2);
         QCOMPARE(mdi.mdiArea()->activeSubWindow()->widget(), quad.data());
@@ -751,7 +751,7 @@ private Q_SLOTS:
         frmMDI mdi;
         mdi.resize(792, 528 + mdi.menuBar()->sizeHint().height());
         mdi.show();
-        mdi.mnuQuad_Click();
+        mdi.showQuadMaker();
         frmQuadMake *w = mdi.quadMaker();
         QVERIFY(QTest::qWaitForWindowExposed(&mdi));
         testsupport::saveScreenshot(&mdi, QStringLiteral("mdi-quadmaker"));

@@ -203,28 +203,28 @@ private Q_SLOTS:
 
     void keysRunTheEditMenu() {
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         frmNotePad *doc = mdi.activeDocument();
-        doc->Text1->setText(QStringLiteral("ab\r\ncd"));
-        doc->Text1->setFocus();
+        doc->textBox()->setText(QStringLiteral("ab\r\ncd"));
+        doc->textBox()->setFocus();
         QVERIFY(QTest::qWaitForWindowActive(&mdi));
-        doc->Text1->setSelection(2, 0);
+        doc->textBox()->setSelection(2, 0);
         // The keys reach the menu's commands, not the text area's own handling of them.
-        QSignalSpy deletes(doc->mnuEDelete, &QAction::triggered);
-        QSignalSpy copies(doc->mnuECopy, &QAction::triggered);
-        QTest::keyClick(doc->Text1, Qt::Key_Delete);
+        QSignalSpy deletes(testsupport::named<QAction>(doc, u"mnuEDelete"_qs), &QAction::triggered);
+        QSignalSpy copies(testsupport::named<QAction>(doc, u"mnuECopy"_qs), &QAction::triggered);
+        QTest::keyClick(doc->textBox(), Qt::Key_Delete);
         QCOMPARE(deletes.size(), 1);
-        QCOMPARE(doc->Text1->text(), QStringLiteral("abcd"));
-        QTest::keyClick(doc->Text1, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(doc->Text1->selLength(), 4);
-        QTest::keyClick(doc->Text1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(doc->textBox()->text(), QStringLiteral("abcd"));
+        QTest::keyClick(doc->textBox(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(doc->textBox()->selLength(), 4);
+        QTest::keyClick(doc->textBox(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("abcd"));
         QCOMPARE(copies.size(), 1);
         QGuiApplication::clipboard()->setText(QStringLiteral("new"));
-        QTest::keyClick(doc->Text1, Qt::Key_R, Qt::ControlModifier);
-        QCOMPARE(doc->Text1->text(), QStringLiteral("new"));
+        QTest::keyClick(doc->textBox(), Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(doc->textBox()->text(), QStringLiteral("new"));
         doc->setChanged(false);
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 
     void quadMakerKeepsKeysAwayFromDocuments_data() {
@@ -243,44 +243,44 @@ private Q_SLOTS:
         QFETCH(int, modifiers);
 
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         QVERIFY(QTest::qWaitForWindowActive(&mdi));
         frmNotePad *doc = mdi.activeDocument();
-        doc->Text1->setText(QStringLiteral("keep"));
-        doc->Text1->setSelection(0, 4);
+        doc->textBox()->setText(QStringLiteral("keep"));
+        doc->textBox()->setSelection(0, 4);
         doc->setChanged(false);
         QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
-        mdi.mnuQuad_Click();
+        mdi.showQuadMaker();
         QVERIFY(mdi.quadMaker());
         QCOMPARE(mdi.activeChild(), mdi.quadMaker());
         QVERIFY(mdi.quadMaker()->isVisible());
         QVERIFY(mdi.mdiArea()->activeSubWindow()->isMaximized());
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &mdi;
-        QVERIFY(target != doc->Text1);
+        QVERIFY(target != doc->textBox());
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(doc->Text1->text(), QStringLiteral("keep"));
+        QCOMPARE(doc->textBox()->text(), QStringLiteral("keep"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("clip"));
         QCOMPARE(doc->changed(), false);
         // The Quad Maker's own menu bar is shown.
         QCOMPARE(mdi.menuBar()->actions(), mdi.quadMaker()->menuBarActions());
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 
     void ctrlQOnlyFromTheMainWindowsOwnMenu() {
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         QVERIFY(QTest::qWaitForWindowActive(&mdi));
         frmNotePad *doc = mdi.activeDocument();
-        doc->Text1->setFocus();
-        QTest::keyClick(doc->Text1, Qt::Key_Q, Qt::ControlModifier);
+        doc->textBox()->setFocus();
+        QTest::keyClick(doc->textBox(), Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!mdi.quadMaker());
-        doc->mnuquad_Click();
+        testsupport::trigger(doc, u"mnuquad"_qs);
         QVERIFY(mdi.quadMaker());
         QPointer<frmQuadMake> first = mdi.quadMaker();
-        doc->mnuquad_Click();
+        testsupport::trigger(doc, u"mnuquad"_qs);
         QCOMPARE(mdi.quadMaker(), first.data());
         QCOMPARE(mdi.mdiArea()->subWindowList().size(), 2);
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 };
 

@@ -61,8 +61,8 @@ private:
 
     // Starts the program and closes its first document, so only the test's documents remain.
     static void startEmpty(frmMDI &mdi) {
-        mdi.MDIForm_Load();
-        mdi.activeDocument()->mnuFClose_Click();
+        mdi.startUp();
+        mdi.activeDocument()->closeDocument();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -95,41 +95,41 @@ private Q_SLOTS:
         QCOMPARE(documentCount(mdi), opens ? 1 : 0);
         QCOMPARE(mdi.recentFiles()->names(), opens ? QStringList{name} : QStringList{});
         if (opens) {
-            QCOMPARE(mdi.activeDocument()->Text1->text().size(), size);
+            QCOMPARE(mdi.activeDocument()->textBox()->text().size(), size);
             QCOMPARE(mdi.activeDocument()->changed(), false);
         } else {
             QCOMPARE(answers.messages, QStringList{"The file is too large to open."});
             QCOMPARE(answers.titles, QStringList{"Zembrick"});
             QCOMPARE(answers.icons, QList<QMessageBox::Icon>{QMessageBox::NoIcon});
         }
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 
     void openingAnOpenFileGivesASecondWindow() {
         const QString name = writeFixture(QStringLiteral("twice.rwx"), "clump\r\n");
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         QVERIFY(mdi.loadDocument(name));
         QVERIFY(mdi.loadDocument(name));
         QCOMPARE(documentCount(mdi), 3);
         QCOMPARE(mdi.document(2)->windowTitle(), name.toUpper());
         QCOMPARE(mdi.document(3)->windowTitle(), name.toUpper());
-        QCOMPARE(mdi.document(3)->Text1->text(), QStringLiteral("clump\r\n"));
-        mdi.mnuFExit_Click();
+        QCOMPARE(mdi.document(3)->textBox()->text(), QStringLiteral("clump\r\n"));
+        mdi.exitProgram();
     }
 
     void loadingGoesIntoTheLowestFreeSlot() {
         const QString name = writeFixture(QStringLiteral("slot.rwx"), "x");
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         mdi.newDocument();
         mdi.newDocument();
-        mdi.document(2)->mnuFClose_Click();
+        mdi.document(2)->closeDocument();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(mdi.loadDocument(name));
         QCOMPARE(mdi.activeDocument()->slot(), 2);
         QCOMPARE(mdi.activeDocument()->windowTitle(), name.toUpper());
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 
     void unreadableNamesOpenNothing_data() {
@@ -151,7 +151,7 @@ private Q_SLOTS:
         QCOMPARE(answers.icons, QList<QMessageBox::Icon>{QMessageBox::NoIcon});
         QCOMPARE(documentCount(mdi), 0);
         QVERIFY(!mdi.anyDocumentOpen());
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 
     void savingAppendsOneLineEnd() {
@@ -162,13 +162,13 @@ private Q_SLOTS:
         for (int round = 0; round < 2; ++round) {
             QVERIFY(mdi.loadDocument(name));
             frmNotePad *doc = mdi.activeDocument();
-            doc->mnuFSave_Click();
+            doc->save();
             expected += "\r\n";
             QCOMPARE(shelltest::contents(name), expected);
             QCOMPARE(doc->changed(), false);
         }
         QCOMPARE(mdi.recentFiles()->names(), QStringList{});
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 
     void loadAndSaveKeepTheBytes_data() {
@@ -192,9 +192,9 @@ private Q_SLOTS:
         QVERIFY(mdi.loadDocument(name));
         frmNotePad *doc = mdi.activeDocument();
         QCOMPARE(doc->changed(), false);
-        doc->mnuFSave_Click();
+        doc->save();
         QCOMPARE(shelltest::contents(name), bytes + "\r\n");
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 
     void editsKeepTheFileEncoding_data() {
@@ -230,13 +230,13 @@ private Q_SLOTS:
         startEmpty(mdi);
         QVERIFY(mdi.loadDocument(name));
         frmNotePad *doc = mdi.activeDocument();
-        QVERIFY(doc->Text1->text().contains(QStringLiteral("\u00e9"))); // shown as text
-        doc->Text1->setSelStart(int(doc->Text1->text().size()));
-        doc->Text1->setSelText(added);
+        QVERIFY(doc->textBox()->text().contains(QStringLiteral("\u00e9"))); // shown as text
+        doc->textBox()->setSelStart(int(doc->textBox()->text().size()));
+        doc->textBox()->setSelText(added);
         ModalAnswers answers;
         if (answer)
             answers.press(QMessageBox::StandardButton(answer));
-        doc->mnuFSave_Click();
+        doc->save();
         QCOMPARE(answers.unexpected, 0);
         QCOMPARE(answers.messages.size(), answer ? 1 : 0);
         if (answer) {
@@ -248,12 +248,12 @@ private Q_SLOTS:
         QCOMPARE(doc->changed(), answer == QMessageBox::No);
         if (answer == QMessageBox::Yes) {
             // The file is UTF-8 now: saving again asks nothing.
-            doc->mnuFSave_Click();
+            doc->save();
             QCOMPARE(answers.messages.size(), 1);
             QCOMPARE(shelltest::contents(name), saved);
         }
         doc->setChanged(false);
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 
     void saveGoesToTheFilesOwnName() {
@@ -267,18 +267,18 @@ private Q_SLOTS:
         QVERIFY(mdi.loadDocument(name));
         frmNotePad *doc = mdi.activeDocument();
         QCOMPARE(doc->windowTitle(), name.toUpper());
-        doc->Text1->setText(QStringLiteral("new"));
-        doc->mnuFSave_Click();
+        doc->textBox()->setText(QStringLiteral("new"));
+        doc->save();
         QCOMPARE(shelltest::contents(name), QByteArray("new\r\n"));
         QCOMPARE(shelltest::contents(other), QByteArray("other"));
 
         ModalAnswers answers;
         answers.chooseFile(QString());
-        doc->mnuFSaveAs_Click();
+        doc->saveAs();
         QCOMPARE(answers.proposals, QStringList{QFileInfo(name).fileName()});
-        QCOMPARE(QFileInfo(mdi.CMDialog1()->selectedFiles().value(0)).fileName(),
+        QCOMPARE(QFileInfo(mdi.fileDialog()->selectedFiles().value(0)).fileName(),
                  QStringLiteral("Model.rwx"));
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 
     void dialogProposals_data() {
@@ -298,30 +298,30 @@ private Q_SLOTS:
         QFETCH(QString, proposal);
 
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         frmNotePad *doc = mdi.newDocument();
-        doc->Text1->setText(QStringLiteral("typed"));
+        doc->textBox()->setText(QStringLiteral("typed"));
         ModalAnswers answers;
         if (command == QLatin1String("prompt"))
             answers.press(QMessageBox::Yes);
         answers.chooseFile(QString()); // cancel
         if (command == QLatin1String("save"))
-            doc->mnuFSave_Click();
+            doc->save();
         else if (command == QLatin1String("saveAs"))
-            doc->mnuFSaveAs_Click();
+            doc->saveAs();
         else
-            doc->mnuFClose_Click();
+            doc->closeDocument();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(answers.unexpected, 0);
         QCOMPARE(answers.proposals, QStringList{proposal});
         // Nothing was saved, so the document stays as it was, also after the prompt's Yes.
         QCOMPARE(documentCount(mdi), 2);
         QCOMPARE(doc->windowTitle(), QStringLiteral("Untitled:2"));
-        QCOMPARE(doc->Text1->text(), QStringLiteral("typed"));
+        QCOMPARE(doc->textBox()->text(), QStringLiteral("typed"));
         QCOMPARE(doc->changed(), true);
         QCOMPARE(mdi.recentFiles()->names(), QStringList{});
         doc->setChanged(false);
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 
     void eachShowingStartsFromItsOwnName_data() {
@@ -345,7 +345,7 @@ private Q_SLOTS:
 
         const QString named = writeFixture(QStringLiteral("named.rwx"), "x");
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         frmNotePad *untitled = mdi.newDocument();
         QVERIFY(mdi.loadDocument(named));
         frmNotePad *file = mdi.activeDocument();
@@ -355,45 +355,45 @@ private Q_SLOTS:
             if (command == QLatin1String("open"))
                 mdi.openDocument();
             else if (command == QLatin1String("save"))
-                untitled->mnuFSave_Click();
+                untitled->save();
             else if (command == QLatin1String("saveAs"))
-                untitled->mnuFSaveAs_Click();
+                untitled->saveAs();
             else
-                file->mnuFSaveAs_Click();
+                file->saveAs();
         }
         QCOMPARE(answers.unexpected, 0);
         QCOMPARE(answers.proposals, proposals);
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 
     void saveAsWritesAndListsTheName() {
         const QString existing = writeFixture(QStringLiteral("exists.rwx"), "old contents");
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         frmNotePad *doc = mdi.activeDocument();
         ModalAnswers answers;
         answers.chooseFile(existing);
-        doc->mnuFSaveAs_Click();
+        doc->saveAs();
         QCOMPARE(answers.unexpected, 0); // no question before replacing
         QCOMPARE(shelltest::contents(existing),
                  QByteArray("#  Screen code generated by zembrick\r\n\r\n"));
         QCOMPARE(doc->windowTitle(), existing.toUpper());
         QCOMPARE(doc->fileName(), existing);
         QCOMPARE(mdi.recentFiles()->names(), QStringList{existing});
-        QCOMPARE(doc->recentFiles->names(), QStringList{existing});
-        mdi.mnuFExit_Click();
+        QCOMPARE(doc->recentFileMenu()->names(), QStringList{existing});
+        mdi.exitProgram();
     }
 
     void typedNameGetsTheDefaultExtension() {
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         ModalAnswers answers;
         answers.chooseFile(path(QStringLiteral("plain")));
-        mdi.activeDocument()->mnuFSaveAs_Click();
+        mdi.activeDocument()->saveAs();
         QCOMPARE(shelltest::contents(path(QStringLiteral("plain.RWX"))).left(3), QByteArray("#  "));
-        QCOMPARE(filterCaptions(mdi.CMDialog1()),
+        QCOMPARE(filterCaptions(mdi.fileDialog()),
                  (QStringList{"RWX Files (*.rwx)", "All Files (*.*)"}));
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 
     void theTypedNameIsTheNameUsed_data() {
@@ -429,7 +429,7 @@ private Q_SLOTS:
             frmMDI mdi;
             startEmpty(mdi);
             if (!open)
-                mdi.newDocument()->Text1->setText(QStringLiteral("typed text"));
+                mdi.newDocument()->textBox()->setText(QStringLiteral("typed text"));
             ModalAnswers answers;
             answers.then([&](QWidget *w) {
                 auto *dialog = qobject_cast<QFileDialog *>(w);
@@ -441,7 +441,7 @@ private Q_SLOTS:
             if (open)
                 mdi.openDocument();
             else
-                mdi.activeDocument()->mnuFSaveAs_Click();
+                mdi.activeDocument()->saveAs();
             QCOMPARE(answers.unexpected, 0);
             QCOMPARE(mdi.activeDocument()->fileName(), expected);
             QCOMPARE(mdi.activeDocument()->windowTitle(), expected.toUpper());
@@ -452,13 +452,13 @@ private Q_SLOTS:
                 QCOMPARE(shelltest::contents(path(QString::fromLatin1(decoy))),
                          QByteArray("decoy"));
             mdi.activeDocument()->setChanged(false);
-            mdi.mnuFExit_Click();
+            mdi.exitProgram();
         }
         // The stored list gives the same name back at the next start.
         frmMDI again;
-        again.MDIForm_Load();
+        again.startUp();
         QCOMPARE(again.recentFiles()->names(), QStringList{expected});
-        again.mnuFExit_Click();
+        again.exitProgram();
     }
 
     void noNameCompletionOutlivesTheDialog() {
@@ -494,7 +494,7 @@ private Q_SLOTS:
         QVERIFY(popup);
         QVERIFY(!popup->isVisible());
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 
     void filterChoicesListTheirFiles() {
@@ -535,7 +535,7 @@ private Q_SLOTS:
         QCOMPARE(chosen,
                  (QStringList{"RWX Files (*.rwx)", "All Files (*.*)", "RWX Files (*.rwx)"}));
         QCOMPARE(listed, expected);
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 
     void savePromptAsksOnceAndSaves() {
@@ -544,10 +544,10 @@ private Q_SLOTS:
         startEmpty(mdi);
         QVERIFY(mdi.loadDocument(name));
         frmNotePad *doc = mdi.activeDocument();
-        doc->Text1->setText(QStringLiteral("b"));
+        doc->textBox()->setText(QStringLiteral("b"));
         ModalAnswers answers;
         answers.press(QMessageBox::Yes);
-        doc->mnuFClose_Click();
+        doc->closeDocument();
         QCOMPARE(answers.messages, QStringList{"The text in [" + name.toUpper() +
                                                "] has changed.\nDo you want to save the changes?"});
         QCOMPARE(answers.titles, QStringList{"Zembrick"});
@@ -555,7 +555,7 @@ private Q_SLOTS:
         QCOMPARE(answers.defaults, QList<QMessageBox::StandardButton>{QMessageBox::Yes});
         QCOMPARE(shelltest::contents(name), QByteArray("b\r\n"));
         QCOMPARE(mdi.recentFiles()->names(), QStringList{});
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 
     void failedSaveKeepsTheOldFile_data() {
@@ -573,7 +573,7 @@ private Q_SLOTS:
         startEmpty(mdi);
         QVERIFY(mdi.loadDocument(name));
         frmNotePad *doc = mdi.activeDocument();
-        doc->Text1->setText(QStringLiteral("edited"));
+        doc->textBox()->setText(QStringLiteral("edited"));
         if (injected) {
             mdi.setFileWriter([](const QString &fileName, const QByteArray &bytes) {
                 // Half the bytes reach a temporary file, then the disk is full.
@@ -587,7 +587,7 @@ private Q_SLOTS:
         ModalAnswers answers;
         if (injected) {
             answers.chooseFile(target).press(QMessageBox::Ok);
-            doc->mnuFSaveAs_Click();
+            doc->saveAs();
             // Save As lists the chosen name even though the save failed.
             QCOMPARE(mdi.recentFiles()->names(), QStringList{target});
         } else {
@@ -605,9 +605,9 @@ private Q_SLOTS:
         // Still changed: closing asks again.
         ModalAnswers again;
         again.press(QMessageBox::No);
-        doc->mnuFClose_Click();
+        doc->closeDocument();
         QCOMPARE(again.messages.size(), 1);
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 
     void aFullFileSystemIsReported_data() {
@@ -634,15 +634,15 @@ private Q_SLOTS:
         startEmpty(mdi);
         QVERIFY(mdi.loadDocument(name));
         frmNotePad *doc = mdi.activeDocument();
-        doc->Text1->setText(doc->Text1->text() + QStringLiteral("clumpbegin"));
+        doc->textBox()->setText(doc->textBox()->text() + QStringLiteral("clumpbegin"));
         ModalAnswers answers;
         if (saveAs) {
             answers.chooseFile(newName);
             answers.press(QMessageBox::Ok);
-            doc->mnuFSaveAs_Click();
+            doc->saveAs();
         } else {
             answers.press(QMessageBox::Ok);
-            doc->mnuFSave_Click();
+            doc->save();
         }
         QCOMPARE(answers.unexpected, 0);
         QCOMPARE(answers.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
@@ -654,7 +654,7 @@ private Q_SLOTS:
         QCOMPARE(doc->windowTitle(), name.toUpper());
         QCOMPARE(doc->changed(), true);
         doc->setChanged(false);
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 
     void savingThroughALinkWritesItsTarget() {
@@ -664,10 +664,10 @@ private Q_SLOTS:
         frmMDI mdi;
         startEmpty(mdi);
         QVERIFY(mdi.loadDocument(link));
-        mdi.activeDocument()->mnuFSave_Click();
+        mdi.activeDocument()->save();
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(shelltest::contents(target), QByteArray("x\r\n"));
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 
     void hourglassWhileAFileIsReadOrWritten_data() {
@@ -713,11 +713,11 @@ private Q_SLOTS:
                 note();
                 static_cast<QMessageBox *>(w)->button(QMessageBox::Ok)->click();
             });
-            mdi.activeDocument()->mnuFSave_Click();
+            mdi.activeDocument()->save();
         }
         QCOMPARE(shapes, seen);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 
     void largeFileLoadsWhileTheWindowAnswers() {
@@ -745,18 +745,18 @@ private Q_SLOTS:
         QCOMPARE(cursorMeanwhile, int(Qt::WaitCursor));
         frmNotePad *doc = mdi.activeDocument();
         QCOMPARE(doc->changed(), false);
-        QVERIFY(doc->Text1->fileBytes() == bytes);
+        QVERIFY(doc->textBox()->fileBytes() == bytes);
         // The loaded text edits, undoes and saves like any other; the load itself is no step to
         // undo.
-        QCOMPARE(doc->Text1->document()->isUndoAvailable(), false);
-        doc->Text1->setSelStart(0);
-        doc->Text1->setSelText(QStringLiteral("x"));
+        QCOMPARE(doc->textBox()->document()->isUndoAvailable(), false);
+        doc->textBox()->setSelStart(0);
+        doc->textBox()->setSelText(QStringLiteral("x"));
         QCOMPARE(doc->changed(), true);
-        doc->Text1->undo();
-        QCOMPARE(doc->Text1->document()->isUndoAvailable(), false);
-        doc->mnuFSave_Click();
+        doc->textBox()->undo();
+        QCOMPARE(doc->textBox()->document()->isUndoAvailable(), false);
+        doc->save();
         QVERIFY(shelltest::contents(name) == bytes + "\r\n");
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 
     void savingKeepsPermissions() {
@@ -767,12 +767,12 @@ private Q_SLOTS:
         frmMDI mdi;
         startEmpty(mdi);
         QVERIFY(mdi.loadDocument(name));
-        mdi.activeDocument()->mnuFSave_Click();
+        mdi.activeDocument()->save();
         QCOMPARE(shelltest::contents(name), QByteArray("x\r\n"));
         // Qt adds the "User" flags of the running user; compare owner, group and others.
         const QFile::Permissions ownerGroupOther(0x7077);
         QCOMPARE(QFile::permissions(name) & ownerGroupOther, perms);
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 };
 

@@ -58,15 +58,15 @@ private Q_SLOTS:
 
     void emptyStoreShowsNothing() {
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         QCOMPARE(shown(mdi.recentFiles()), QStringList{});
-        QCOMPARE(shown(mdi.activeDocument()->recentFiles), QStringList{});
-        mdi.mnuFExit_Click();
+        QCOMPARE(shown(mdi.activeDocument()->recentFileMenu()), QStringList{});
+        mdi.exitProgram();
     }
 
     void fiveFilesLeaveTheNewestFour() {
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         QStringList names;
         for (const char *n : {"A.rwx", "B.rwx", "C.rwx", "D.rwx", "E.rwx"})
             names.append(fixture(QString::fromLatin1(n)));
@@ -77,31 +77,31 @@ private Q_SLOTS:
         const QStringList menu = QStringList{"-"} + expected;
         QCOMPARE(shown(mdi.recentFiles()), menu);
         for (int s = 1; s <= mdi.docTable().topSlot(); ++s)
-            QCOMPARE(shown(mdi.document(s)->recentFiles), menu);
+            QCOMPARE(shown(mdi.document(s)->recentFileMenu()), menu);
 
         // Opening B again, or choosing it from the menu, leaves the order as it was.
         openThroughDialog(mdi, names[1]);
         QCOMPARE(stored(), expected);
         const int before = int(mdi.mdiArea()->subWindowList().size());
-        mdi.activeDocument()->recentFiles->mnuRecentFile[4]->trigger();
+        mdi.activeDocument()->recentFileMenu()->mnuRecentFile[4]->trigger();
         QCOMPARE(mdi.mdiArea()->subWindowList().size(), before + 1);
         QCOMPARE(mdi.activeDocument()->windowTitle(), names[1].toUpper());
         QCOMPARE(stored(), expected);
 
         // A document opened later shows the same entries below a visible separator.
-        QCOMPARE(shown(mdi.newDocument()->recentFiles), menu);
-        mdi.mnuFExit_Click();
+        QCOMPARE(shown(mdi.newDocument()->recentFileMenu()), menu);
+        mdi.exitProgram();
     }
 
     void fewerNamesShowFewerEntries() {
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         const QString a = fixture(QStringLiteral("a.rwx"));
         openThroughDialog(mdi, a);
         openThroughDialog(mdi, a); // the newest again is not listed twice
         QCOMPARE(shown(mdi.recentFiles()), (QStringList{"-", a}));
         QCOMPARE(stored(), (QStringList{a, "", "", ""}));
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 
     void storedListFillsTheMenusAtStart() {
@@ -113,12 +113,12 @@ private Q_SLOTS:
             s.setValue(QStringLiteral("Recent Files/RecentFile2"), QStringLiteral("/x/old.rwx"));
         }
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         const QStringList menu{"-", "/x/new & odd.rwx", "/x/old.rwx"};
         QCOMPARE(shown(mdi.recentFiles()), menu);
-        QCOMPARE(shown(mdi.activeDocument()->recentFiles), menu);
+        QCOMPARE(shown(mdi.activeDocument()->recentFileMenu()), menu);
         // In the main window's own File menu two separators stand one under the other.
-        mdi.activeDocument()->mnuFClose_Click();
+        mdi.activeDocument()->closeDocument();
         QMenu *file = mdi.menuBar()->actions().constFirst()->menu();
         file->adjustSize();
         const QList<QAction *> items = file->actions();
@@ -127,29 +127,29 @@ private Q_SLOTS:
         QVERIFY(!file->actionGeometry(items[4]).isEmpty());
         // The caption doubles the ampersand so that it shows as one.
         QCOMPARE(mdi.recentFiles()->mnuRecentFile[1]->text(), QStringLiteral("/x/new && odd.rwx"));
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 
     void deletedFileEntryStays() {
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         const QString gone = fixture(QStringLiteral("gone.rwx"));
         openThroughDialog(mdi, gone);
         QVERIFY(QFile::remove(gone));
         const int before = int(mdi.mdiArea()->subWindowList().size());
         ModalAnswers answers;
         answers.press(QMessageBox::Ok);
-        mdi.activeDocument()->recentFiles->mnuRecentFile[1]->trigger();
+        mdi.activeDocument()->recentFileMenu()->mnuRecentFile[1]->trigger();
         QCOMPARE(answers.messages, QStringList{"Can't open file: " + gone});
         QCOMPARE(mdi.mdiArea()->subWindowList().size(), before);
         QCOMPARE(stored(), (QStringList{gone, "", "", ""}));
         QCOMPARE(shown(mdi.recentFiles()), (QStringList{"-", gone}));
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 
     void missingFileThroughOpenIsStillListed() {
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         const QString missing = m_env->path(QStringLiteral("typed.rwx"));
         ModalAnswers answers;
         answers.chooseFile(missing).press(QMessageBox::Ok);
@@ -157,49 +157,49 @@ private Q_SLOTS:
         QCOMPARE(answers.messages, QStringList{"Can't open file: " + missing});
         QCOMPARE(mdi.mdiArea()->subWindowList().size(), 1);
         QCOMPARE(stored().value(0), missing);
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 
     void entriesOpenWithoutTheSizeLimit() {
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         const QString big = fixture(QStringLiteral("big.rwx"), 70000);
         mdi.addRecentFile(big);
         mdi.recentFiles()->mnuRecentFile[1]->trigger();
         QCOMPARE(mdi.activeDocument()->windowTitle(), big.toUpper());
-        QCOMPARE(mdi.activeDocument()->Text1->text().size(), 70000);
-        mdi.mnuFExit_Click();
+        QCOMPARE(mdi.activeDocument()->textBox()->text().size(), 70000);
+        mdi.exitProgram();
     }
 
     void saveAsUnderTheProposedNameListsNothingNew() {
         // The proposal is the file's own name, so the list keeps one entry for the file.
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         const QString name = fixture(QStringLiteral("Mixed.rwx"));
         openThroughDialog(mdi, name);
         ModalAnswers answers;
         answers.then([](QWidget *w) { static_cast<QDialog *>(w)->accept(); });
-        mdi.activeDocument()->mnuFSaveAs_Click();
+        mdi.activeDocument()->saveAs();
         QCOMPARE(stored(), (QStringList{name, "", "", ""}));
         // A cancelled Save As changes nothing.
         ModalAnswers cancel;
         cancel.chooseFile(QString());
-        mdi.activeDocument()->mnuFSaveAs_Click();
+        mdi.activeDocument()->saveAs();
         QCOMPARE(stored(), (QStringList{name, "", "", ""}));
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 
     void lastDocumentClosingRefreshesTheMainMenu() {
         frmMDI mdi;
-        mdi.MDIForm_Load();
-        mdi.mnuQuad_Click();
+        mdi.startUp();
+        mdi.showQuadMaker();
         // Stored behind the menus' back: only a refresh shows it.
         platform::QSettingsStore().setValue(recentfiles::section, QStringLiteral("RecentFile1"),
                                             QStringLiteral("/x/late.rwx"));
         QCOMPARE(shown(mdi.recentFiles()), QStringList{});
-        mdi.document(1)->mnuFClose_Click();
+        mdi.document(1)->closeDocument();
         QCOMPARE(shown(mdi.recentFiles()), (QStringList{"-", "/x/late.rwx"}));
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 };
 

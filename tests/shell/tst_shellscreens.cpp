@@ -50,7 +50,7 @@ private Q_SLOTS:
             "    vertex 1 0 0\r\n    vertex 1 1 0\r\n    quad 1 2 3 3\r\n  "
             "clumpend\r\nmodelend\r\n");
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         mdi.addRecentFile(name);
         QVERIFY(mdi.loadDocument(name));
         mdi.showNormal();
@@ -63,10 +63,14 @@ private Q_SLOTS:
         testsupport::saveScreenshot(&mdi, QStringLiteral("main-two-documents"));
 
         frmNotePad *doc = mdi.activeDocument();
-        Q_EMIT doc->mnuWindow->aboutToShow();
+        Q_EMIT testsupport::named<QMenu>(doc, u"mnuWindow"_qs)->aboutToShow();
         doc->showFindEntries();
-        for (QMenu *menu : {doc->mnuFile, doc->mnuEdit, doc->mnuOptions, doc->mnutools,
-                            doc->mnuWindow, doc->mnuFontSize}) {
+        for (QMenu *menu : {testsupport::named<QMenu>(doc, u"mnuFile"_qs),
+                            testsupport::named<QMenu>(doc, u"mnuEdit"_qs),
+                            testsupport::named<QMenu>(doc, u"mnuOptions"_qs),
+                            testsupport::named<QMenu>(doc, u"mnutools"_qs),
+                            testsupport::named<QMenu>(doc, u"mnuWindow"_qs),
+                            testsupport::named<QMenu>(doc, u"mnuFontSize"_qs)}) {
             checkMenuFits(menu);
             testsupport::saveScreenshot(menu, QStringLiteral("menu-") + menu->objectName());
         }
@@ -74,7 +78,7 @@ private Q_SLOTS:
         QCOMPARE(mdi.menuBar()->actions().size(), 6);
         QVERIFY(mdi.menuBar()->sizeHint().width() < mdi.width());
 
-        doc->Text1->setText(QStringLiteral("edited"));
+        doc->textBox()->setText(QStringLiteral("edited"));
         ModalAnswers answers;
         answers.then([&answers](QWidget *w) {
             testsupport::saveScreenshot(w, QStringLiteral("save-prompt"));
@@ -84,9 +88,9 @@ private Q_SLOTS:
             QVERIFY(box->text().split(QLatin1Char('\n')).size() == 2);
             box->button(QMessageBox::No)->click();
         });
-        doc->mnuFClose_Click();
+        doc->closeDocument();
         QCOMPARE(answers.messages.size(), 1);
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 };
 

@@ -24,12 +24,12 @@ private:
     void twoChangedDocuments(frmMDI &mdi, QString *first, QString *second) {
         *first = m_env->write(QStringLiteral("one.rwx"), "1");
         *second = m_env->write(QStringLiteral("two.rwx"), "2");
-        mdi.MDIForm_Load();
-        mdi.activeDocument()->mnuFClose_Click();
+        mdi.startUp();
+        mdi.activeDocument()->closeDocument();
         QVERIFY(mdi.loadDocument(*first));
-        mdi.activeDocument()->Text1->setText(QStringLiteral("one edited"));
+        mdi.activeDocument()->textBox()->setText(QStringLiteral("one edited"));
         QVERIFY(mdi.loadDocument(*second));
-        mdi.activeDocument()->Text1->setText(QStringLiteral("two edited"));
+        mdi.activeDocument()->textBox()->setText(QStringLiteral("two edited"));
         // The second document is active: each prompt must still save its own document.
     }
 
@@ -107,7 +107,7 @@ private Q_SLOTS:
         frmNotePad *doc = mdi.document(2);
         if (untitled) {
             doc = mdi.newDocument();
-            doc->Text1->setText(QStringLiteral("three typed"));
+            doc->textBox()->setText(QStringLiteral("three typed"));
         }
         mdi.setFileWriter([](const QString &, const QByteArray &) {
             return QStringLiteral("No space left on device");
@@ -125,7 +125,7 @@ private Q_SLOTS:
         script.reset();
         QVERIFY(mdi.isVisible());
         QCOMPARE(mdi.mdiArea()->subWindowList().size(), untitled ? 3 : 2);
-        QCOMPARE(doc->Text1->text(),
+        QCOMPARE(doc->textBox()->text(),
                  untitled ? QStringLiteral("three typed") : QStringLiteral("two edited"));
         QCOMPARE(doc->changed(), true);
         QCOMPARE(shelltest::contents(second), QByteArray("2"));
@@ -133,7 +133,7 @@ private Q_SLOTS:
         frmNotePad *firstDoc = mdi.document(1);
         ModalAnswers again;
         again.press(QMessageBox::Cancel);
-        firstDoc->mnuFClose_Click();
+        firstDoc->closeDocument();
         QCOMPARE(again.messages.size(), 1);
         QCOMPARE(mdi.mdiArea()->subWindowList().size(), untitled ? 3 : 2);
         for (int s = 1; s <= mdi.docTable().topSlot(); ++s) {
@@ -148,12 +148,12 @@ private Q_SLOTS:
     void noToAnotherEncodingStopsTheClose() {
         const QString name = m_env->write(QStringLiteral("latin.rwx"), "caf\xe9 line one");
         frmMDI mdi;
-        mdi.MDIForm_Load();
-        mdi.activeDocument()->mnuFClose_Click();
+        mdi.startUp();
+        mdi.activeDocument()->closeDocument();
         QVERIFY(mdi.loadDocument(name));
         frmNotePad *doc = mdi.activeDocument();
-        doc->Text1->setSelection(doc->Text1->text().size(), 0);
-        doc->Text1->setSelText(QStringLiteral(" \u2713"));
+        doc->textBox()->setSelection(doc->textBox()->text().size(), 0);
+        doc->textBox()->setSelText(QStringLiteral(" \u2713"));
         ModalAnswers script;
         script.press(QMessageBox::Yes).press(QMessageBox::No);
         QVERIFY(!mdi.close());
@@ -162,7 +162,7 @@ private Q_SLOTS:
         QVERIFY(script.messages.value(1).contains(QStringLiteral("UTF-8")));
         QCOMPARE(shelltest::contents(name), QByteArray("caf\xe9 line one"));
         QCOMPARE(mdi.mdiArea()->subWindowList().size(), 1);
-        QCOMPARE(doc->Text1->text(), QStringLiteral("caf\u00e9 line one \u2713"));
+        QCOMPARE(doc->textBox()->text(), QStringLiteral("caf\u00e9 line one \u2713"));
         QVERIFY(doc->changed());
         doc->setChanged(false);
     }
@@ -194,9 +194,9 @@ private Q_SLOTS:
 
     void quadMakerAndUnchangedDocumentsAskNothing() {
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         mdi.newDocument();
-        mdi.mnuQuad_Click();
+        mdi.showQuadMaker();
         QPointer<frmQuadMake> quad = mdi.quadMaker();
         ModalAnswers script;
         QVERIFY(mdi.close());
@@ -208,7 +208,7 @@ private Q_SLOTS:
 
     void toolWindowsEndWithTheProgram() {
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         // Stand-in for a picker: a free window of its own.
         auto *picker = new QWidget;
         picker->setAttribute(Qt::WA_DeleteOnClose);
@@ -221,30 +221,30 @@ private Q_SLOTS:
 
     void documentExitClosesTheMainWindow() {
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         frmNotePad *second = mdi.newDocument();
-        second->Text1->setText(QStringLiteral("typed"));
+        second->textBox()->setText(QStringLiteral("typed"));
         ModalAnswers script;
         script.press(QMessageBox::Cancel);
-        second->mnuFExit_Click();
+        testsupport::trigger(second, u"mnuFExit"_qs);
         QVERIFY(mdi.isVisible());
         QCOMPARE(mdi.mdiArea()->subWindowList().size(), 2);
         script.press(QMessageBox::No);
-        mdi.activeDocument()->mnuFExit_Click();
+        testsupport::trigger(mdi.activeDocument(), u"mnuFExit"_qs);
         QVERIFY(!mdi.isVisible());
         QCOMPARE(script.unexpected, 0);
     }
 
     void ownExitEndsAtOnce() {
         frmMDI mdi;
-        mdi.MDIForm_Load();
-        mdi.activeDocument()->mnuFClose_Click();
+        mdi.startUp();
+        mdi.activeDocument()->closeDocument();
         auto *picker = new QWidget;
         picker->setAttribute(Qt::WA_DeleteOnClose);
         picker->show();
         QPointer<QWidget> watch(picker);
         ModalAnswers script;
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!mdi.isVisible());
         QVERIFY(!watch);

@@ -68,9 +68,9 @@ private Q_SLOTS:
         QFETCH(QString, window);
 
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         if (!fromDocument)
-            mdi.activeDocument()->mnuFClose_Click();
+            mdi.activeDocument()->closeDocument();
         QAction *a = barEntry(mdi, entry);
         QVERIFY(a);
         a->trigger();
@@ -85,7 +85,7 @@ private Q_SLOTS:
         for (QWidget *w : windows)
             count += w->objectName() == window && w->isVisible();
         QCOMPARE(count, 1);
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
         QVERIFY(!shownWindow(window));
     }
 
@@ -102,14 +102,14 @@ private Q_SLOTS:
         QFETCH(QString, window);
 
         frmMDI mdi;
-        mdi.MDIForm_Load();
+        mdi.startUp();
         QVERIFY(QTest::qWaitForWindowActive(&mdi));
         QTest::keyClick(&mdi, Qt::Key(key), Qt::ControlModifier);
         QVERIFY(!shownWindow(window));
-        mdi.activeDocument()->mnuFClose_Click();
+        mdi.activeDocument()->closeDocument();
         QTest::keyClick(&mdi, Qt::Key(key), Qt::ControlModifier);
         QVERIFY(shownWindow(window));
-        mdi.mnuFExit_Click();
+        mdi.exitProgram();
     }
 };
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QAction>
+#include <QMenu>
+#include <QObject>
 #include <QPoint>
 #include <QString>
 #include <QStyle>
@@ -11,6 +14,20 @@ class QScrollBar;
 class QWidget;
 
 namespace testsupport {
+
+// The one object of type T and that objectName below root; a missing or doubled one ends the run.
+template <typename T> T *named(const QObject *root, const QString &name) {
+    const QList<T *> found = root->findChildren<T *>(name);
+    if (found.size() != 1)
+        qFatal("%lld of %s named %s", qlonglong(found.size()), T::staticMetaObject.className(),
+               qPrintable(name));
+    return found.first();
+}
+
+// Triggers the menu entry of that objectName, as choosing it does.
+inline void trigger(const QObject *root, const QString &name) {
+    named<QAction>(root, name)->trigger();
+}
 
 // Points QSettings and the XDG folders into a fresh temporary folder, so a test never touches the
 // user's own settings. Keep the returned folder alive for the test's duration.

@@ -23,6 +23,26 @@
 
 namespace findtest {
 
+// The Find dialog's controls, by the objectNames the program knows them by.
+template <typename T> T *control(const frmFind *dialog, const QString &name) {
+    T *found = dialog->findChild<T *>(name);
+    if (!found)
+        qFatal("frmFind has no %s", qPrintable(name));
+    return found;
+}
+inline QPushButton *findButton(const frmFind *dialog) {
+    return control<QPushButton>(dialog, QStringLiteral("cmdFind"));
+}
+inline QPushButton *cancelButton(const frmFind *dialog) {
+    return control<QPushButton>(dialog, QStringLiteral("cmdcancel"));
+}
+inline QLabel *findWhatLabel(const frmFind *dialog) {
+    return control<QLabel>(dialog, QStringLiteral("Label1"));
+}
+inline QAbstractButton *directionOption(const frmFind *dialog, int index) {
+    return control<QAbstractButton>(dialog, QStringLiteral("optDirection(%1)").arg(index));
+}
+
 // A stand-in for a document window: one text area and the two Find entries.
 class Document : public QWidget {
 public:

@@ -199,28 +199,29 @@ private Q_SLOTS:
             } else if (verb == "f3") {
                 active->mnuFindNext->trigger();
             } else if (verb == "type") {
-                dialog->Text1()->clear();
-                QTest::keyClicks(dialog->Text1(), arg);
+                dialog->findWhatBox()->clear();
+                QTest::keyClicks(dialog->findWhatBox(), arg);
             } else if (verb == "backspace") {
-                dialog->Text1()->end(false);
-                QTest::keyClick(dialog->Text1(), Qt::Key_Backspace);
+                dialog->findWhatBox()->end(false);
+                QTest::keyClick(dialog->findWhatBox(), Qt::Key_Backspace);
             } else if (verb == "press") {
-                QTest::mouseClick(dialog->cmdFind(), Qt::LeftButton);
+                QTest::mouseClick(findtest::findButton(dialog), Qt::LeftButton);
             } else if (verb == "enter") {
-                QTest::keyClick(dialog->Text1(), Qt::Key_Return);
+                QTest::keyClick(dialog->findWhatBox(), Qt::Key_Return);
             } else if (verb == "cancel") {
-                QTest::mouseClick(dialog->cmdcancel(), Qt::LeftButton);
+                QTest::mouseClick(findtest::cancelButton(dialog), Qt::LeftButton);
                 findtest::flushDeletes();
             } else if (verb == "esc") {
-                QTest::keyClick(dialog->Text1(), Qt::Key_Escape);
+                QTest::keyClick(dialog->findWhatBox(), Qt::Key_Escape);
                 findtest::flushDeletes();
             } else if (verb == "close") {
                 dialog->close();
                 findtest::flushDeletes();
             } else if (verb == "up" || verb == "down") {
-                QTest::mouseClick(dialog->optDirection(verb == "up" ? 0 : 1), Qt::LeftButton);
+                QTest::mouseClick(findtest::directionOption(dialog, verb == "up" ? 0 : 1),
+                                  Qt::LeftButton);
             } else if (verb == "case") {
-                QTest::mouseClick(dialog->chkCase(), Qt::LeftButton);
+                QTest::mouseClick(dialog->matchCaseBox(), Qt::LeftButton);
             } else if (verb == "expect") {
                 QCOMPARE(active->text1->selStart(), numbers.at(0).toInt());
                 QCOMPARE(active->text1->selLength(), numbers.at(1).toInt());
@@ -233,14 +234,14 @@ private Q_SLOTS:
                 QCOMPARE(m.icon, QMessageBox::NoIcon);
                 QCOMPARE(m.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
             } else if (verb == "box") {
-                QCOMPARE(dialog->Text1()->text(), arg);
+                QCOMPARE(dialog->findWhatBox()->text(), arg);
             } else if (verb == "enabled") {
-                QCOMPARE(dialog->cmdFind()->isEnabled(), arg == "1");
+                QCOMPARE(findtest::findButton(dialog)->isEnabled(), arg == "1");
             } else if (verb == "dir") {
-                QVERIFY2(dialog->optDirection(arg.toInt())->isChecked(), where);
+                QVERIFY2(findtest::directionOption(dialog, arg.toInt())->isChecked(), where);
                 QCOMPARE(find::searchState().searchDirection, arg.toInt());
             } else if (verb == "ticked") {
-                QCOMPARE(dialog->chkCase()->value(), arg.toInt());
+                QCOMPARE(dialog->matchCaseBox()->value(), arg.toInt());
                 QCOMPARE(find::searchState().searchMatchCase, arg.toInt());
             } else if (verb == "closed") {
                 QVERIFY2(!find::findDialog(), where);

@@ -128,22 +128,25 @@ private Q_SLOTS:
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        QVERIFY(dialog->cmdFind()->isDefault());
-        QVERIFY(!dialog->cmdcancel()->isDefault());
-        QCOMPARE(dialog->Label1()->buddy(), dialog->Text1());
-        QCOMPARE(dialog->focusWidget(), dialog->Text1());
+        QVERIFY(findtest::findButton(dialog)->isDefault());
+        QVERIFY(!findtest::cancelButton(dialog)->isDefault());
+        QCOMPARE(findtest::findWhatLabel(dialog)->buddy(), dialog->findWhatBox());
+        QCOMPARE(dialog->focusWidget(), dialog->findWhatBox());
 
         // The focusable controls in tab order, from the text box round to it again.
         QList<QWidget *> chain;
-        QWidget *w = dialog->Text1();
+        QWidget *w = dialog->findWhatBox();
         do {
             if (w->focusPolicy() & Qt::TabFocus)
                 chain.append(w);
             w = w->nextInFocusChain();
-        } while (w != dialog->Text1());
-        const QList<QWidget *> expected{dialog->Text1(),         dialog->chkCase(),
-                                        dialog->optDirection(0), dialog->optDirection(1),
-                                        dialog->cmdFind(),       dialog->cmdcancel()};
+        } while (w != dialog->findWhatBox());
+        const QList<QWidget *> expected{dialog->findWhatBox(),
+                                        dialog->matchCaseBox(),
+                                        findtest::directionOption(dialog, 0),
+                                        findtest::directionOption(dialog, 1),
+                                        findtest::findButton(dialog),
+                                        findtest::cancelButton(dialog)};
         QCOMPARE(chain, expected);
 
         // A second Find command brings the same dialog forward instead of opening another.
@@ -170,7 +173,7 @@ private Q_SLOTS:
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        dialog.cmdcancel()->setFocus();
+        findtest::cancelButton(&dialog)->setFocus();
         QTest::keyClick(&dialog, Qt::Key(key), Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), focused);
         if (focused == "chkCase")
@@ -190,7 +193,7 @@ private Q_SLOTS:
         QTest::keyClick(dialog, Qt::Key_F, Qt::AltModifier);
         QTest::qWait(150); // a button's access key clicks it after a short delay
         QCOMPARE(find::searchState().searchText, QString()); // disabled while empty
-        QTest::keyClicks(dialog->Text1(), QStringLiteral("xyz"));
+        QTest::keyClicks(dialog->findWhatBox(), QStringLiteral("xyz"));
         QTest::keyClick(dialog, Qt::Key_F, Qt::AltModifier);
         QTRY_COMPARE(doc->text1->selLength(), 3);
         QCOMPARE(doc->text1->selStart(), 0);
@@ -223,7 +226,7 @@ private Q_SLOTS:
         Document *doc = main.addDocument(QStringLiteral("text"));
         doc->mnuFind->trigger();
         frmFind *dialog = find::findDialog();
-        QTest::keyClicks(dialog->Text1(), searchFor);
+        QTest::keyClicks(dialog->findWhatBox(), searchFor);
         // What a search that finds nothing to work on must leave alone.
         find::searchState().lastSearchPos = 7;
 
@@ -242,7 +245,7 @@ private Q_SLOTS:
         findtest::flushDeletes();
 
         const QString searchTextBefore = find::searchState().searchText;
-        QTest::mouseClick(dialog->cmdFind(), Qt::LeftButton);
+        QTest::mouseClick(findtest::findButton(dialog), Qt::LeftButton);
         QVERIFY(watcher.messages.isEmpty());
         if (selStart < 0) {
             QCOMPARE(find::searchState().searchText, searchTextBefore);
@@ -299,15 +302,15 @@ private Q_SLOTS:
         doc->text1->setSelection(0, int(word.size()));
         doc->mnuFind->trigger();
         frmFind *dialog = find::findDialog();
-        QCOMPARE(dialog->Text1()->text(), word);
-        QTest::mouseClick(dialog->cmdFind(), Qt::LeftButton);
+        QCOMPARE(dialog->findWhatBox()->text(), word);
+        QTest::mouseClick(findtest::findButton(dialog), Qt::LeftButton);
         QCOMPARE(doc->text1->selStart(), 0);
         QCOMPARE(doc->text1->selLength(), int(word.size()));
-        QTest::mouseClick(dialog->cmdFind(), Qt::LeftButton);
+        QTest::mouseClick(findtest::findButton(dialog), Qt::LeftButton);
         QCOMPARE(doc->text1->selStart(), int(word.size()) + 1);
         QCOMPARE(doc->text1->selLength(), int(word.size()));
         // Cancel keeps the whole text for F3.
-        QTest::mouseClick(dialog->cmdcancel(), Qt::LeftButton);
+        QTest::mouseClick(findtest::cancelButton(dialog), Qt::LeftButton);
         QCOMPARE(find::searchState().searchText, word);
     }
 
@@ -318,8 +321,8 @@ private Q_SLOTS:
             text += QStringLiteral("line %1\r\n").arg(line);
         Document *doc = main.addDocument(text + QStringLiteral("needle"));
         doc->mnuFind->trigger();
-        QTest::keyClicks(find::findDialog()->Text1(), QStringLiteral("needle"));
-        QTest::mouseClick(find::findDialog()->cmdFind(), Qt::LeftButton);
+        QTest::keyClicks(find::findDialog()->findWhatBox(), QStringLiteral("needle"));
+        QTest::mouseClick(findtest::findButton(find::findDialog()), Qt::LeftButton);
         QCOMPARE(doc->text1->selText(), QStringLiteral("needle"));
         QVERIFY(doc->text1->cursorRect().bottom() <= doc->text1->viewport()->height());
         QVERIFY(doc->text1->verticalScrollBar()->value() > 0);
@@ -348,8 +351,8 @@ private Q_SLOTS:
         qobject_cast<QMdiSubWindow *>(doc->parentWidget())->resize(560, 330);
         doc->mnuFind->trigger();
         frmFind *dialog = find::findDialog();
-        QTest::keyClicks(dialog->Text1(), QStringLiteral("vertex"));
-        QTest::mouseClick(dialog->cmdFind(), Qt::LeftButton);
+        QTest::keyClicks(dialog->findWhatBox(), QStringLiteral("vertex"));
+        QTest::mouseClick(findtest::findButton(dialog), Qt::LeftButton);
         QCOMPARE(doc->text1->selStart(), 56);
 
         // Offscreen windows have no frames; draw the dialog where it stands on the screen.
