@@ -3,7 +3,7 @@
 #include "platform/formbuilder.h"
 #include "platform/geometry.h"
 #include "tools/appicon.h"
-#include "tools/tools.h"
+#include "tools/onewindow.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -118,6 +118,26 @@ AboutBox::AboutBox(const AboutTexts &texts, QWidget *parent)
         setFixedSize(window.size());
     else
         resize(window.size());
+}
+
+namespace {
+
+QPointer<AboutBox> aboutZembrick;
+QPointer<AboutBox> aboutHexmaven;
+QPointer<AboutBox> aboutTintory;
+
+} // namespace
+
+void showAboutZembrick() {
+    platform::showOrRaise(theOne(aboutZembrick, [] { return new AboutBox(aboutZembrickTexts()); }));
+}
+
+void showAboutHexmaven() {
+    platform::showOrRaise(theOne(aboutHexmaven, [] { return new AboutBox(aboutHexmavenTexts()); }));
+}
+
+void showAboutTintory() {
+    platform::showOrRaise(theOne(aboutTintory, [] { return new AboutBox(aboutTintoryTexts()); }));
 }
 
 } // namespace tools

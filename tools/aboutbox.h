@@ -21,6 +21,11 @@ AboutTexts aboutZembrickTexts();
 AboutTexts aboutHexmavenTexts();
 AboutTexts aboutTintoryTexts();
 
+// Each opens its About box modeless, or brings the one already open to the front.
+void showAboutZembrick();
+void showAboutHexmaven();
+void showAboutTintory();
+
 // A small information window naming a program or tool and its author; "OK" closes it.
 class AboutBox : public QWidget {
     Q_OBJECT

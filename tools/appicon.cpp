@@ -46,4 +46,9 @@ QIcon makeAppIcon() {
     return icon;
 }
 
+QIcon appIcon() {
+    static const QIcon icon = makeAppIcon();
+    return icon;
+}
+
 } // namespace tools

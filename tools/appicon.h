@@ -9,5 +9,7 @@ namespace tools {
 QPixmap appIconPixmap(int size);
 // The picture at 16x16 and 32x32.
 QIcon makeAppIcon();
+// The same icon, made once, for QApplication::setWindowIcon and every window.
+QIcon appIcon();
 
 } // namespace tools

@@ -2,9 +2,10 @@
 
 #include "platform/formbuilder.h"
 #include "platform/scrollbar.h"
+#include "tools/aboutbox.h"
+#include "tools/appicon.h"
 #include "tools/fractionbox.h"
 #include "tools/stepbutton.h"
-#include "tools/tools.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,11 +1,11 @@
 #include "tools/frmtexture.h"
 
 #include "platform/formbuilder.h"
+#include "tools/appicon.h"
 #include "tools/dirlist.h"
 #include "tools/drivelist.h"
 #include "tools/filelist.h"
 #include "tools/texturefiles.h"
-#include "tools/tools.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
