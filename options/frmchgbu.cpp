@@ -2,7 +2,6 @@
 
 #include "options/backcolor.h"
 #include "options/controls.h"
-#include "options/dialogs.h"
 #include "platform/formbuilder.h"
 
 #include <QFrame>
@@ -42,11 +41,6 @@ constexpr std::array<RowTops, FaceDialog::faceCount> rowTops{{
 }};
 
 } // namespace
-
-frmChgBU *frmChgBU::instance(int unit) {
-    // Unit 1 has a dialog of its own; other numbers have none.
-    return unit >= 2 ? qobject_cast<frmChgBU *>(options::faceDialog(unit)) : nullptr;
-}
 
 frmChgBU::frmChgBU(int unit)
     : FaceDialog(unit) {

@@ -2,7 +2,6 @@
 
 #include "options/backcolor.h"
 #include "options/controls.h"
-#include "options/dialogs.h"
 #include "platform/checkbox.h"
 #include "platform/formbuilder.h"
 
@@ -36,10 +35,6 @@ const std::array<QString, frmChgBU1::rotationCount> rotationCaptions{
     QStringLiteral("0"), QStringLiteral("90"), QStringLiteral("180"), QStringLiteral("270")};
 
 } // namespace
-
-frmChgBU1 *frmChgBU1::instance() {
-    return qobject_cast<frmChgBU1 *>(options::faceDialog(1));
-}
 
 frmChgBU1::frmChgBU1()
     : FaceDialog(1) {

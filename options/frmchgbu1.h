@@ -12,15 +12,12 @@ namespace options {
 FaceDialog *faceDialog(int unit);
 }
 
-// The face options dialog of unit 1: per face also a texture rotation and a U and V scale, which
-// only this unit's block of the script uses.
+// The face options dialog of unit 1 (options::unitOneFaceDialog() gives it): per face also a
+// texture rotation and a U and V scale, which only this unit's block of the script uses.
 class frmChgBU1 : public FaceDialog {
     Q_OBJECT
 public:
     static constexpr int rotationCount = 4; // "0", "90", "180", "270"
-
-    // The dialog, created hidden with its defaults at the first call.
-    static frmChgBU1 *instance();
 
     settings::FaceOpts face(int f) const override;
 

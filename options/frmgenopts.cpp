@@ -2,7 +2,7 @@
 
 #include "options/backcolor.h"
 #include "options/controls.h"
-#include "options/dialogs.h"
+#include "options/facedialogs.h"
 #include "platform/checkbox.h"
 #include "platform/formbuilder.h"
 

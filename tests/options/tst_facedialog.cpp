@@ -74,7 +74,7 @@ private Q_SLOTS:
         QFETCH(QStringList, clicks);
         QFETCH(QStringList, expected);
 
-        FaceDialog *d = frmChgBU::instance(unit);
+        FaceDialog *d = options::boxFaceDialog(unit);
         QVERIFY(!d->isVisible());
         optionsprobe::clickAll(d, clicks);
         QCOMPARE(optionsprobe::dialogState(d), expected);
@@ -92,7 +92,7 @@ private Q_SLOTS:
     }
 
     void textsAreKeptWhileTheirBoxesAreDisabled() {
-        FaceDialog *d = frmChgBU::instance(4);
+        FaceDialog *d = options::boxFaceDialog(4);
         d->show();
         optionsprobe::box(d, "Check2", 3)->click();
         QApplication::clipboard()->setText(u"Color 0.500000 0.250000 1.000000"_qs);
@@ -199,7 +199,7 @@ private Q_SLOTS:
 
     void captionsNameTheUnit() {
         QFETCH(int, unit);
-        FaceDialog *d = frmChgBU::instance(unit);
+        FaceDialog *d = options::boxFaceDialog(unit);
         QCOMPARE(d->windowTitle(),
                  QString(27, u' ') +
                      QStringLiteral("Change Building Unit%1 Face Options").arg(unit));

@@ -66,14 +66,14 @@ private Q_SLOTS:
         QFETCH(QStringList, clicks);
         QFETCH(QStringList, expected);
 
-        frmChgBU1 *d = frmChgBU1::instance();
+        frmChgBU1 *d = options::unitOneFaceDialog();
         QVERIFY(!d->isVisible());
         optionsprobe::clickAll(d, clicks);
         QCOMPARE(optionsprobe::dialogState(d), expected);
     }
 
     void rotationGroupsAreSeparate() {
-        frmChgBU1 *d = frmChgBU1::instance();
+        frmChgBU1 *d = options::unitOneFaceDialog();
         optionsprobe::box(d, "Check3", 0)->click();
         optionsprobe::box(d, "Check3", 1)->click();
         optionsprobe::option(d, "U1Option1", 2)->click();
@@ -102,7 +102,7 @@ private Q_SLOTS:
 
     void scaleBoxesAreNeverDisabled() {
         QFETCH(QStringList, clicks);
-        frmChgBU1 *d = frmChgBU1::instance();
+        frmChgBU1 *d = options::unitOneFaceDialog();
         d->show();
         optionsprobe::clickAll(d, clicks);
         for (int f = 0; f < FaceDialog::faceCount; ++f) {
@@ -115,7 +115,7 @@ private Q_SLOTS:
     }
 
     void faceReadsEveryControl() {
-        frmChgBU1 *d = frmChgBU1::instance();
+        frmChgBU1 *d = options::unitOneFaceDialog();
         d->show();
         optionsprobe::box(d, "Check3", 4)->click();
         optionsprobe::option(d, "U1Option5", 3)->click();
@@ -144,7 +144,7 @@ private Q_SLOTS:
     }
 
     void captionsAndStartTexts() {
-        frmChgBU1 *d = frmChgBU1::instance();
+        frmChgBU1 *d = options::unitOneFaceDialog();
         QCOMPARE(d->windowTitle(), QString(27, u' ') + u"Change Building Unit1 Face Options"_qs);
         QCOMPARE(optionsprobe::button(d, "Command1")->text(), u"Close Unit1 Options"_qs);
         const QStringList captions{u"Face1 (Front)"_qs, u"Face2 (Back)"_qs, u"Face3 (Left)"_qs,
@@ -167,13 +167,13 @@ private Q_SLOTS:
 
     void closeHidesAndKeepsEverything() {
         options::showFaceDialog(1);
-        frmChgBU1 *d = frmChgBU1::instance();
+        frmChgBU1 *d = options::unitOneFaceDialog();
         optionsprobe::clickAll(d, {u"Check3(3)"_qs, u"U1Option4(2)"_qs, u"Check2(0)"_qs});
         const QStringList before = optionsprobe::dialogState(d);
         optionsprobe::button(d, "Command1")->click();
         QVERIFY(!d->isVisible());
         options::showFaceDialog(1);
-        QCOMPARE(frmChgBU1::instance(), d);
+        QCOMPARE(options::unitOneFaceDialog(), d);
         QCOMPARE(optionsprobe::dialogState(d), before);
     }
 };

@@ -231,7 +231,7 @@ private Q_SLOTS:
         testsupport::saveScreenshot(g, u"frmGenOpts-outer-texture"_qs);
 
         // Every kind of control enabled: a face with color, one with texture, one switched off.
-        frmChgBU1 *one = frmChgBU1::instance();
+        frmChgBU1 *one = options::unitOneFaceDialog();
         options::showFaceDialog(1);
         QVERIFY(QTest::qWaitForWindowExposed(one));
         testsupport::saveScreenshot(one, u"frmChgBU1-new"_qs);

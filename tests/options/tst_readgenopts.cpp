@@ -175,7 +175,7 @@ private Q_SLOTS:
     }
 
     void unitOneFacesAreReadWithRotationAndScale() {
-        frmChgBU1 *d = frmChgBU1::instance();
+        frmChgBU1 *d = options::unitOneFaceDialog();
         d->show();
         optionsprobe::box(d, "Check3", 2)->click();
         optionsprobe::option(d, "U1Option3", 1)->click();

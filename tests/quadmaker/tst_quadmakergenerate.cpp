@@ -88,7 +88,7 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         // A texture scale of unit 1 that is no number cannot be written.
-        frmChgBU1 *faces = frmChgBU1::instance();
+        frmChgBU1 *faces = options::unitOneFaceDialog();
         optionsprobe::box(faces, "Check1", 0)->setValue(1);
         optionsprobe::box(faces, "Check3", 0)->setValue(1);
         optionsprobe::textBox(faces, "UVal", 0)->setText(QStringLiteral("big"));
