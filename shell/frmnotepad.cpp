@@ -5,7 +5,7 @@
 #include "shell/docnames.h"
 #include "shell/doctable.h"
 #include "shell/editcommands.h"
-#include "shell/find/findnext.h"
+#include "shell/find/findcommands.h"
 #include "shell/recentfilemenu.h"
 #include "tools/tools.h"
 

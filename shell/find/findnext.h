@@ -1,13 +1,7 @@
 #pragma once
 
-class QAction;
 class QMdiArea;
 class QWidget;
-class frmFind;
-
-namespace platform {
-class TextBox;
-}
 
 namespace find {
 
@@ -22,16 +16,5 @@ QMdiArea *mdiAreaOf(const QWidget *widget);
 // shows "Cannot find" over messageParent (the target's window when null), then records the
 // caret in lastSearchPos and clears searchFromCaret. Without a target it does nothing at all.
 void findNext(const QMdiArea *area, QWidget *messageParent = nullptr);
-
-// The Find dialog while it is open, else null.
-frmFind *findDialog();
-
-// The reactions of a document window whose text area is text1.
-void findCommand(platform::TextBox *text1);     // "&Find"
-void findNextCommand(platform::TextBox *text1); // "Find &Next" (F3)
-void textGotFocus();                            // text1 got the focus
-
-// Binds a document's two menu entries and its text area's focus to the reactions above.
-void wireDocument(QAction *mnuFind, QAction *mnuFindNext, platform::TextBox *text1);
 
 } // namespace find

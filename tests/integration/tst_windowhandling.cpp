@@ -3,7 +3,7 @@
 #include "platform/fonts.h"
 #include "platform/geometry.h"
 #include "platform/linepicture.h"
-#include "shell/find/findnext.h"
+#include "shell/find/findcommands.h"
 #include "shell/find/frmfind.h"
 #include "shell/frmnotepad.h"
 #include "support/testsupport.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/textbox.h"
+#include "shell/find/findcommands.h"
 #include "shell/find/findnext.h"
 #include "shell/find/frmfind.h"
 #include "shell/find/searchstate.h"
