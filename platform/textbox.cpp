@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPlainTextDocumentLayout>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -56,6 +57,35 @@ void insertLines(QTextCursor &cursor, const DecodedText &lines) {
         line = runEnd;
     }
 }
+
+// The plain-text layout of a document that comes filled. Qt's layout rescans every block when its
+// widest block gets narrower, as a line does when it wraps; a fresh layout learns the real widest
+// line on its first paint, so the line being typed soon becomes the widest and its wrap costs a
+// walk through the whole document. A layout that has seen the text come in by an edit instead
+// keeps the full text width as the widest, held by a block far down, and typing rescans nothing.
+// This one takes in the blocks only once the view has painted, which moves the widest block past
+// the ones in view; a second setDocument() then gives it the full text width again.
+class FilledDocumentLayout : public QPlainTextDocumentLayout {
+public:
+    explicit FilledDocumentLayout(QTextDocument *document)
+        : QPlainTextDocumentLayout(document) {}
+
+    void takeInBlocks() {
+        m_waiting = false;
+        QPlainTextDocumentLayout::documentChanged(0, 0, 0);
+    }
+
+protected:
+    void documentChanged(int from, int charsRemoved, int charsAdded) override {
+        // Until then, the notice of the whole document that setting the layout gives is not needed:
+        // setDocument() lays every block out afresh.
+        if (!m_waiting)
+            QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+    }
+
+private:
+    bool m_waiting = true;
+};
 
 } // namespace
 
@@ -119,7 +149,10 @@ void TextBox::adoptDocument(QTextDocument *filled, TextEncoding encoding) {
     const QPointer<QTextDocument> old = document();
     filled->setParent(this);
     filled->setDefaultFont(font());
-    filled->setDocumentLayout(new QPlainTextDocumentLayout(filled));
+    auto *layout = new FilledDocumentLayout(filled);
+    filled->setDocumentLayout(layout);
+    setDocument(filled);
+    layout->takeInBlocks();
     setDocument(filled);
     if (old && old != filled)
         delete old;
