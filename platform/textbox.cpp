@@ -63,28 +63,36 @@ void insertLines(QTextCursor &cursor, const DecodedText &lines) {
 // line on its first paint, so the line being typed soon becomes the widest and its wrap costs a
 // walk through the whole document. A layout that has seen the text come in by an edit instead
 // keeps the full text width as the widest, held by a block far down, and typing rescans nothing.
-// This one takes in the blocks only once the view has painted, which moves the widest block past
-// the ones in view; a second setDocument() then gives it the full text width again.
+// This one takes in the blocks when the view first sets the text width (which clears every block
+// and makes the text width the widest), before anything is laid out again: that moves the widest
+// block past the end of the document.
 class FilledDocumentLayout : public QPlainTextDocumentLayout {
 public:
     explicit FilledDocumentLayout(QTextDocument *document)
-        : QPlainTextDocumentLayout(document) {}
+        : QPlainTextDocumentLayout(document) {
+        m_widthSet =
+            connect(this, &QAbstractTextDocumentLayout::update, this, [this] { takeInBlocks(); });
+    }
 
     void takeInBlocks() {
+        if (!m_waiting)
+            return;
         m_waiting = false;
+        disconnect(m_widthSet);
         QPlainTextDocumentLayout::documentChanged(0, 0, 0);
     }
 
 protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override {
         // Until then, the notice of the whole document that setting the layout gives is not needed:
-        // setDocument() lays every block out afresh.
+        // setting the text width lays every block out afresh.
         if (!m_waiting)
             QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
     }
 
 private:
     bool m_waiting = true;
+    QMetaObject::Connection m_widthSet;
 };
 
 } // namespace
@@ -152,8 +160,7 @@ void TextBox::adoptDocument(QTextDocument *filled, TextEncoding encoding) {
     auto *layout = new FilledDocumentLayout(filled);
     filled->setDocumentLayout(layout);
     setDocument(filled);
-    layout->takeInBlocks();
-    setDocument(filled);
+    layout->takeInBlocks(); // in case the view set no text width
     if (old && old != filled)
         delete old;
     setTextCursor(QTextCursor(filled));
