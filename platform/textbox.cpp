@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPlainTextDocumentLayout>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -56,6 +57,43 @@ void insertLines(QTextCursor &cursor, const DecodedText &lines) {
         line = runEnd;
     }
 }
+
+// The plain-text layout of a document that comes filled. Qt's layout rescans every block when its
+// widest block gets narrower, as a line does when it wraps; a fresh layout learns the real widest
+// line on its first paint, so the line being typed soon becomes the widest and its wrap costs a
+// walk through the whole document. A layout that has seen the text come in by an edit instead
+// keeps the full text width as the widest, held by a block far down, and typing rescans nothing.
+// This one takes in the blocks when the view first sets the text width (which clears every block
+// and makes the text width the widest), before anything is laid out again: that moves the widest
+// block past the end of the document.
+class FilledDocumentLayout : public QPlainTextDocumentLayout {
+public:
+    explicit FilledDocumentLayout(QTextDocument *document)
+        : QPlainTextDocumentLayout(document) {
+        m_widthSet =
+            connect(this, &QAbstractTextDocumentLayout::update, this, [this] { takeInBlocks(); });
+    }
+
+    void takeInBlocks() {
+        if (!m_waiting)
+            return;
+        m_waiting = false;
+        disconnect(m_widthSet);
+        QPlainTextDocumentLayout::documentChanged(0, 0, 0);
+    }
+
+protected:
+    void documentChanged(int from, int charsRemoved, int charsAdded) override {
+        // Until then, the notice of the whole document that setting the layout gives is not needed:
+        // setting the text width lays every block out afresh.
+        if (!m_waiting)
+            QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+    }
+
+private:
+    bool m_waiting = true;
+    QMetaObject::Connection m_widthSet;
+};
 
 } // namespace
 
@@ -119,8 +157,10 @@ void TextBox::adoptDocument(QTextDocument *filled, TextEncoding encoding) {
     const QPointer<QTextDocument> old = document();
     filled->setParent(this);
     filled->setDefaultFont(font());
-    filled->setDocumentLayout(new QPlainTextDocumentLayout(filled));
+    auto *layout = new FilledDocumentLayout(filled);
+    filled->setDocumentLayout(layout);
     setDocument(filled);
+    layout->takeInBlocks(); // in case the view set no text width
     if (old && old != filled)
         delete old;
     setTextCursor(QTextCursor(filled));
