@@ -19,7 +19,7 @@ const QString crlf = QStringLiteral("\r\n");
 // The base color line of a unit when the outer base color is not chosen or blank.
 const QString greyBaseColorLine = QStringLiteral("    Color 0.8 0.8 0.8");
 
-enum Face { front, back, left, right, top, bottom };
+enum Face { Front, Back, Left, Right, Top, Bottom };
 
 // The settings hold one record for each unit of the model.
 static_assert(settings::unitCount == model::unitCount);
@@ -154,9 +154,9 @@ UvForm uvForm(int face, const Offset &offset, qint64 o) {
     if (!offset)
         return UvForm::Z;
     switch (face) {
-    case right:
+    case Right:
         return o > 0 ? UvForm::P : UvForm::N;
-    case bottom:
+    case Bottom:
         return o < 0 ? UvForm::P : UvForm::N;
     default:
         return o < 0 ? UvForm::N : UvForm::P;
@@ -183,7 +183,7 @@ std::array<QString, 4> texCoords(const UnitCorners &corners, int face, int rotat
     switch (form) {
     case UvForm::P:
         line[0] = uv + u.uvText(m) + QStringLiteral(" 0 ");
-        if (face == top && rotation % 2 == 1)
+        if (face == Top && rotation % 2 == 1)
             line[0] += QLatin1Char(' ');
         line[1] = uv + QStringLiteral("0 ") + v.uvText(a);
         line[2] = uv + u.uvText(b) + QLatin1Char(' ') + v.uvText(c);
@@ -342,8 +342,8 @@ bool RwxGen::genUnit1() {
     const QString baseColorLine = m_opts.BaseColorO == 1 && !isBlank(m_opts.BaseColorText1)
                                       ? m_opts.BaseColorText1
                                       : greyBaseColorLine;
-    enum class Attr { none, color, texture };
-    Attr lastAttr = Attr::none;
+    enum class Attr { None, Color, Texture };
+    Attr lastAttr = Attr::None;
     QString lastColor;
     QString lastTexture = m_opts.BaseTextureText1;
     const QString textureNull = QStringLiteral("     Texture Null") + crlf;
@@ -357,17 +357,17 @@ bool RwxGen::genUnit1() {
         QString &attr = faceAttr[std::size_t(faceCount++)];
 
         const bool ownColor = face.UseColor == 1 && !isBlank(face.NewColor);
-        if (f == front) {
+        if (f == Front) {
             lastColor = ownColor ? face.NewColor : baseColorLine;
             attr = (ownColor ? QStringLiteral("     ") : QString()) + lastColor + crlf;
         } else if (ownColor) {
-            attr = (lastAttr == Attr::texture ? textureNull : QString()) + QStringLiteral("     ") +
+            attr = (lastAttr == Attr::Texture ? textureNull : QString()) + QStringLiteral("     ") +
                    face.NewColor + crlf;
             lastColor = face.NewColor;
-        } else if (lastAttr == Attr::texture) {
+        } else if (lastAttr == Attr::Texture) {
             attr = textureNull + QStringLiteral("     ") + lastColor + crlf;
         }
-        lastAttr = Attr::color;
+        lastAttr = Attr::Color;
 
         std::array<QString, 4> cornerUV{crlf, crlf, crlf, crlf};
         if (face.UseTexture == 1) {
@@ -385,7 +385,7 @@ bool RwxGen::genUnit1() {
             if (!isBlank(face.NewTexture))
                 lastTexture = face.NewTexture;
             attr = QStringLiteral("     Texture ") + lastTexture + crlf;
-            lastAttr = Attr::texture;
+            lastAttr = Attr::Texture;
             cornerUV = texCoords(corners, f, face.TexRotation & 3, *u, *v);
         }
 

@@ -97,24 +97,24 @@ int cornerBar(Axis axis, Corner corner) {
 BarKind barKind(Axis axis, int bar) {
     switch (axis) {
     case Axis::x:
-        return isLeftCorner(barCorner(axis, bar)) ? BarKind::leftX : BarKind::rightX;
+        return isLeftCorner(barCorner(axis, bar)) ? BarKind::LeftX : BarKind::RightX;
     case Axis::y:
-        return BarKind::y;
+        return BarKind::Y;
     case Axis::z:
         break;
     }
-    return BarKind::z;
+    return BarKind::Z;
 }
 
 BarRange barRange(BarKind kind) {
     switch (kind) {
-    case BarKind::leftX:
+    case BarKind::LeftX:
         return {0, -10000};
-    case BarKind::rightX:
+    case BarKind::RightX:
         return {-10000, 0};
-    case BarKind::y:
+    case BarKind::Y:
         return {0, 5000};
-    case BarKind::z:
+    case BarKind::Z:
         break;
     }
     return {0, 10000};
@@ -142,7 +142,7 @@ double BuildingUnit::coordValue(Corner c, Axis a, const QLocale &locale) const {
 }
 
 QString memberName(const MemberName &m) {
-    if (m.kind == MemberName::Kind::memory) {
+    if (m.kind == MemberName::Kind::Memory) {
         const char *prefix = m.axis == Axis::x ? "hsv" : m.axis == Axis::y ? "vsv" : "zsv";
         return QStringLiteral("%1%2old%3").arg(QLatin1String(prefix)).arg(m.bar).arg(m.unit);
     }
@@ -167,7 +167,7 @@ std::optional<MemberName> parseMemberName(QStringView name) {
             m.axis = Axis::z;
         else
             return std::nullopt;
-        m.kind = MemberName::Kind::memory;
+        m.kind = MemberName::Kind::Memory;
         m.bar = name[3].unicode() - '0';
         if (m.bar < 1 || m.bar > barCount)
             return std::nullopt;
@@ -202,13 +202,13 @@ const QStringList &memberNames() {
         for (Axis axis : {Axis::x, Axis::y, Axis::z}) {
             for (int u = 1; u <= unitCount; ++u) {
                 for (int bar = 1; bar <= barCount; ++bar)
-                    list << memberName({MemberName::Kind::memory, u, axis, Corner::fTl, bar});
+                    list << memberName({MemberName::Kind::Memory, u, axis, Corner::fTl, bar});
             }
         }
         for (int u = 1; u <= unitCount; ++u) {
             for (int c = 0; c < cornerCount; ++c) {
                 for (Axis axis : {Axis::x, Axis::y, Axis::z})
-                    list << memberName({MemberName::Kind::coordinate, u, axis, Corner(c), 1});
+                    list << memberName({MemberName::Kind::Coordinate, u, axis, Corner(c), 1});
             }
         }
         return list;
@@ -223,7 +223,7 @@ QVariant PrototypeModel::member(QStringView name) const {
 
 QVariant PrototypeModel::member(const MemberName &m) const {
     const BuildingUnit &bu = unit(m.unit);
-    if (m.kind == MemberName::Kind::memory) {
+    if (m.kind == MemberName::Kind::Memory) {
         const ScrollMemories &mem = bu.memories(m.axis);
         if (m.bar == 8)
             return QVariant::fromValue(mem.bar8);
@@ -241,14 +241,14 @@ bool PrototypeModel::setMember(QStringView name, const QVariant &value) {
 
 bool PrototypeModel::setMember(const MemberName &m, const QVariant &value) {
     BuildingUnit &bu = unit(m.unit);
-    if (m.kind == MemberName::Kind::coordinate && BuildingUnit::isTextCoord(m.corner, m.axis)) {
+    if (m.kind == MemberName::Kind::Coordinate && BuildingUnit::isTextCoord(m.corner, m.axis)) {
         if (!value.canConvert<QString>())
             return false;
         (m.corner == Corner::bBl ? bu.bBlz : bu.bBrz) = value.toString();
         return true;
     }
     bool ok = false;
-    if (m.kind == MemberName::Kind::memory && m.bar == 8) {
+    if (m.kind == MemberName::Kind::Memory && m.bar == 8) {
         const int v = value.toInt(&ok);
         if (!ok || v < -32768 || v > 32767)
             return false;
@@ -258,7 +258,7 @@ bool PrototypeModel::setMember(const MemberName &m, const QVariant &value) {
     const float v = value.toFloat(&ok);
     if (!ok)
         return false;
-    if (m.kind == MemberName::Kind::memory)
+    if (m.kind == MemberName::Kind::Memory)
         bu.memories(m.axis).bars1to7[std::size_t(m.bar - 1)] = v;
     else
         bu.setCoord(m.corner, m.axis, v);
@@ -269,12 +269,12 @@ int barToThousandths(BarKind kind, int value) {
     // The differences are whole numbers from -5000 to 5000, taken on 16-bit values.
     const int a = std::abs(int(qint16(value)));
     switch (kind) {
-    case BarKind::leftX:
+    case BarKind::LeftX:
         return a - 5000;
-    case BarKind::rightX:
-    case BarKind::y:
+    case BarKind::RightX:
+    case BarKind::Y:
         return 5000 - a;
-    case BarKind::z:
+    case BarKind::Z:
         break;
     }
     return int(qint16(value)) - 5000;

@@ -20,7 +20,7 @@ inline constexpr int cornerCount = 8;
 
 enum class Axis { x, y, z };
 
-enum class BarKind { leftX, rightX, y, z };
+enum class BarKind { LeftX, RightX, Y, Z };
 
 // Every axis of a unit has eight corner bars, numbered 1 to 8.
 inline constexpr int barCount = 8;
@@ -104,8 +104,8 @@ struct BuildingUnit {
 // One of the 480 named model members: a coordinate (`fTlx1` .. `bBrz10`) or a scroll memory
 // (`hsv1old1` .. `zsv8old10`).
 struct MemberName {
-    enum class Kind { coordinate, memory };
-    Kind kind = Kind::coordinate;
+    enum class Kind { Coordinate, Memory };
+    Kind kind = Kind::Coordinate;
     int unit = 1;
     Axis axis = Axis::x;
     Corner corner = Corner::fTl; // coordinates only

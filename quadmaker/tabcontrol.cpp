@@ -79,7 +79,7 @@ TabControl::TabControl(Edge edge, int tabHeightTwips, QWidget *parent)
     , m_edge(edge)
     , m_tabHeight(platform::twipsToPixels(tabHeightTwips))
     , m_bar(new EvenTabBar(m_tabHeight, this)) {
-    m_bar->setShape(edge == Edge::top ? QTabBar::RoundedNorth : QTabBar::RoundedSouth);
+    m_bar->setShape(edge == Edge::Top ? QTabBar::RoundedNorth : QTabBar::RoundedSouth);
     connect(m_bar, &QTabBar::currentChanged, this, [this](int index) {
         showPage(index);
         Q_EMIT currentChanged(index);
@@ -87,7 +87,7 @@ TabControl::TabControl(Edge edge, int tabHeightTwips, QWidget *parent)
 }
 
 QWidget *TabControl::addPage(const QString &caption) {
-    auto *page = new Page(m_tabHeight, m_edge == Edge::top, this);
+    auto *page = new Page(m_tabHeight, m_edge == Edge::Top, this);
     if (m_pageColor.isValid())
         platform::setBackColor(page, m_pageColor);
     page->setGeometry(rect());
@@ -127,7 +127,7 @@ void TabControl::resizeEvent(QResizeEvent *) {
 }
 
 void TabControl::layoutStrip() {
-    const int y = m_edge == Edge::top ? 0 : height() - m_tabHeight;
+    const int y = m_edge == Edge::Top ? 0 : height() - m_tabHeight;
     m_bar->setGeometry(0, y, width(), m_tabHeight);
     m_bar->raise();
 }

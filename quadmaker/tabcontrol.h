@@ -12,7 +12,7 @@ class QTabBar;
 class TabControl : public QWidget {
     Q_OBJECT
 public:
-    enum class Edge { top, bottom };
+    enum class Edge { Top, Bottom };
 
     TabControl(Edge edge, int tabHeightTwips, QWidget *parent = nullptr);
 

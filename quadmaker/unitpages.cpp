@@ -308,7 +308,7 @@ void Builder::createTranslateTab(int unit, QWidget *page) {
 UnitPages createUnitPages(QWidget *parent) {
     UnitPages pages;
     Builder builder(pages);
-    auto *unitTabs = new TabControl(TabControl::Edge::bottom, 225, parent);
+    auto *unitTabs = new TabControl(TabControl::Edge::Bottom, 225, parent);
     unitTabs->setObjectName(QStringLiteral("SSTab1"));
     unitTabs->setPageColor(lightGrey);
     placeTwips(unitTabs, 180, 5505, 10560, 2370);
@@ -316,7 +316,7 @@ UnitPages createUnitPages(QWidget *parent) {
 
     for (int u = 1; u <= units; ++u) {
         QWidget *unitPage = unitTabs->addPage(model::unitTabCaption(u));
-        auto *inner = new TabControl(TabControl::Edge::top, 295, unitPage);
+        auto *inner = new TabControl(TabControl::Edge::Top, 295, unitPage);
         inner->setObjectName(QLatin1String(innerNames[std::size_t(u - 1)]));
         inner->setPageColor(lightGrey);
         placeTwips(inner, -105, 15, 10710, 2100);

@@ -38,7 +38,7 @@ const std::array<NudgeOperation, 18> operations{
 
 // +1 when a larger bar value means a larger coordinate, -1 when it means a smaller one.
 int valueDirection(BarKind kind) {
-    return kind == BarKind::rightX || kind == BarKind::z ? 1 : -1;
+    return kind == BarKind::RightX || kind == BarKind::Z ? 1 : -1;
 }
 
 } // namespace

@@ -160,7 +160,7 @@ void moveFrontEnds(QuadState &state, Axis axis, int unit, const AxisBars &bars,
         const int v = std::abs(barValue(bars, m.bar));
         const int old = std::abs(mem.get(m.bar));
         float &end = endOf(lines.line(m.line), m.end);
-        if (model::barKind(axis, m.bar) == BarKind::rightX)
+        if (model::barKind(axis, m.bar) == BarKind::RightX)
             end = end - float(v - old);
         else
             end = end - float(old - v);

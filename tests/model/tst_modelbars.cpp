@@ -18,16 +18,16 @@ private Q_SLOTS:
         QTest::addColumn<BarKind>("kind");
         QTest::addColumn<int>("value");
         QTest::addColumn<float>("coord");
-        QTest::newRow("left-corner at 0") << BarKind::leftX << 0 << -5.0f;
-        QTest::newRow("left-corner at -10000") << BarKind::leftX << -10000 << 5.0f;
-        QTest::newRow("right-corner at -10000") << BarKind::rightX << -10000 << -5.0f;
-        QTest::newRow("right-corner at 0") << BarKind::rightX << 0 << 5.0f;
-        QTest::newRow("Y at 0") << BarKind::y << 0 << 5.0f;
-        QTest::newRow("Y at 5000") << BarKind::y << 5000 << 0.0f;
-        QTest::newRow("Z at 0") << BarKind::z << 0 << -5.0f;
-        QTest::newRow("Z at 10000") << BarKind::z << 10000 << 5.0f;
-        QTest::newRow("X middle") << BarKind::leftX << -5000 << 0.0f;
-        QTest::newRow("Z middle") << BarKind::z << 5000 << 0.0f;
+        QTest::newRow("left-corner at 0") << BarKind::LeftX << 0 << -5.0f;
+        QTest::newRow("left-corner at -10000") << BarKind::LeftX << -10000 << 5.0f;
+        QTest::newRow("right-corner at -10000") << BarKind::RightX << -10000 << -5.0f;
+        QTest::newRow("right-corner at 0") << BarKind::RightX << 0 << 5.0f;
+        QTest::newRow("Y at 0") << BarKind::Y << 0 << 5.0f;
+        QTest::newRow("Y at 5000") << BarKind::Y << 5000 << 0.0f;
+        QTest::newRow("Z at 0") << BarKind::Z << 0 << -5.0f;
+        QTest::newRow("Z at 10000") << BarKind::Z << 10000 << 5.0f;
+        QTest::newRow("X middle") << BarKind::LeftX << -5000 << 0.0f;
+        QTest::newRow("Z middle") << BarKind::Z << 5000 << 0.0f;
     }
 
     void barEnds() {
@@ -41,15 +41,15 @@ private Q_SLOTS:
         QTest::addColumn<BarKind>("kind");
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Z one step 5000 -> 5001") << BarKind::z << 5001 << "0.001";
+        QTest::newRow("Z one step 5000 -> 5001") << BarKind::Z << 5001 << "0.001";
         QTest::newRow("left-corner arrow towards its left end")
-            << BarKind::leftX << -4990 << "-0.01";
+            << BarKind::LeftX << -4990 << "-0.01";
         QTest::newRow("left-corner arrow towards its right end")
-            << BarKind::leftX << -5010 << "0.01";
-        QTest::newRow("right-corner arrow to the right") << BarKind::rightX << -4990 << "0.01";
-        QTest::newRow("Y arrow down") << BarKind::y << 5000 - 10 << "0.01";
-        QTest::newRow("Y click in the trough") << BarKind::y << 4900 << "0.1";
-        QTest::newRow("Z near its low end") << BarKind::z << 1 << "-4.999";
+            << BarKind::LeftX << -5010 << "0.01";
+        QTest::newRow("right-corner arrow to the right") << BarKind::RightX << -4990 << "0.01";
+        QTest::newRow("Y arrow down") << BarKind::Y << 5000 - 10 << "0.01";
+        QTest::newRow("Y click in the trough") << BarKind::Y << 4900 << "0.1";
+        QTest::newRow("Z near its low end") << BarKind::Z << 1 << "-4.999";
     }
 
     void stepsAndClicks() {
@@ -63,11 +63,11 @@ private Q_SLOTS:
     void everyValueIsAWholeThousandth() {
         // Over every value of every kind: the coordinate is the single-precision number nearest to
         // n / 1000, and it lies in the kind's coordinate range.
-        for (BarKind kind : {BarKind::leftX, BarKind::rightX, BarKind::y, BarKind::z}) {
+        for (BarKind kind : {BarKind::LeftX, BarKind::RightX, BarKind::Y, BarKind::Z}) {
             const model::BarRange r = model::barRange(kind);
             for (int v = std::min(r.min, r.max); v <= std::max(r.min, r.max); ++v) {
                 const int n = model::barToThousandths(kind, v);
-                QVERIFY(n >= (kind == BarKind::y ? 0 : -5000) && n <= 5000);
+                QVERIFY(n >= (kind == BarKind::Y ? 0 : -5000) && n <= 5000);
                 const float c = model::barToCoord(kind, v);
                 if (c != float(double(n) / 1000.0))
                     QFAIL(qPrintable(QStringLiteral("value %1 gives %2").arg(v).arg(double(c))));
@@ -79,10 +79,10 @@ private Q_SLOTS:
         QTest::addColumn<BarKind>("kind");
         QTest::addColumn<int>("min");
         QTest::addColumn<int>("max");
-        QTest::newRow("left-corner") << BarKind::leftX << 0 << -10000;
-        QTest::newRow("right-corner") << BarKind::rightX << -10000 << 0;
-        QTest::newRow("Y") << BarKind::y << 0 << 5000;
-        QTest::newRow("Z") << BarKind::z << 0 << 10000;
+        QTest::newRow("left-corner") << BarKind::LeftX << 0 << -10000;
+        QTest::newRow("right-corner") << BarKind::RightX << -10000 << 0;
+        QTest::newRow("Y") << BarKind::Y << 0 << 5000;
+        QTest::newRow("Z") << BarKind::Z << 0 << 10000;
     }
 
     void ranges() {
@@ -108,9 +108,9 @@ private Q_SLOTS:
         for (int bar = 1; bar <= 8; ++bar) {
             const bool left = bar == 1 || bar == 2 || bar == 5 || bar == 6;
             QTest::addRow("HScroll%d", bar)
-                << Axis::x << bar << xy[bar - 1] << (left ? BarKind::leftX : BarKind::rightX);
-            QTest::addRow("VScroll%d", bar) << Axis::y << bar << xy[bar - 1] << BarKind::y;
-            QTest::addRow("ZScroll%d", bar) << Axis::z << bar << z[bar - 1] << BarKind::z;
+                << Axis::x << bar << xy[bar - 1] << (left ? BarKind::LeftX : BarKind::RightX);
+            QTest::addRow("VScroll%d", bar) << Axis::y << bar << xy[bar - 1] << BarKind::Y;
+            QTest::addRow("ZScroll%d", bar) << Axis::z << bar << z[bar - 1] << BarKind::Z;
         }
     }
 

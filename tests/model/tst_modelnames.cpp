@@ -61,7 +61,7 @@ private Q_SLOTS:
         QFETCH(int, cornerOrBar);
         const auto m = model::parseMemberName(name);
         QVERIFY(m.has_value());
-        QCOMPARE(m->kind == MemberName::Kind::memory, memory);
+        QCOMPARE(m->kind == MemberName::Kind::Memory, memory);
         QCOMPARE(m->unit, unit);
         QCOMPARE(int(m->axis), axis);
         QCOMPARE(memory ? m->bar : int(m->corner), cornerOrBar);

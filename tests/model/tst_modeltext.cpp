@@ -104,14 +104,14 @@ private Q_SLOTS:
 
     void textHeldCoordinateVersusSingle() {
         // bBrz3 with its bar at 5005 holds the text "0.005", fBrz3 the single-precision number.
-        const int n = model::barToThousandths(model::BarKind::z, 5005);
+        const int n = model::barToThousandths(model::BarKind::Z, 5005);
         const QString text = model::coordText(n, QLocale::c());
         QCOMPARE(text, QStringLiteral("0.005"));
         const float single = *model::readCoordText(text, QLocale::c());
         const double fromText = *model::readCoordTextDouble(text, QLocale::c());
         QCOMPARE(fromText, 0.005);
         QVERIFY(double(single) < 0.005);
-        QCOMPARE(single, model::barToCoord(model::BarKind::z, 5005));
+        QCOMPARE(single, model::barToCoord(model::BarKind::Z, 5005));
         QVERIFY(double(single) != fromText);
     }
 

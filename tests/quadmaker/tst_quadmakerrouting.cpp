@@ -258,13 +258,13 @@ private Q_SLOTS:
         QTest::mouseMove(z, thumb + QPoint(30, 0));
         QVERIFY(z->barValue() > model::startBarValue(1, Axis::z, bar));
         const QString during =
-            model::coordText(model::barToCoord(model::BarKind::z, z->barValue()));
+            model::coordText(model::barToCoord(model::BarKind::Z, z->barValue()));
         QCOMPARE(box->text(), live ? during : before);
         QCOMPARE(sideEnd() != sideBefore, live);
 
         QTest::mouseRelease(z, Qt::LeftButton, {}, thumb + QPoint(30, 0));
         QCOMPARE(box->text(),
-                 model::coordText(model::barToCoord(model::BarKind::z, z->barValue())));
+                 model::coordText(model::barToCoord(model::BarKind::Z, z->barValue())));
         QCOMPARE(sideEnd(), 100 + z->barValue());
     }
 
@@ -290,7 +290,7 @@ private Q_SLOTS:
         QCOMPARE(frontLine(w, 1, 3).x1, x);
         QCOMPARE(frontLine(w, 1, 2).x1, 4600); // fBl did not move
         QCOMPARE(probe::textBox(w, 1, 0)->text(),
-                 model::coordText(model::barToCoord(model::BarKind::leftX, expected)));
+                 model::coordText(model::barToCoord(model::BarKind::LeftX, expected)));
     }
 
     void typedTextIsReplacedByTheNextSynchronisation() {

@@ -25,16 +25,16 @@ AxisBars barsAt(Axis axis, std::array<int, 8> thousandths) {
     for (int k = 1; k <= 8; ++k) {
         const int n = thousandths[std::size_t(k - 1)];
         switch (model::barKind(axis, k)) {
-        case model::BarKind::leftX:
+        case model::BarKind::LeftX:
             bars[std::size_t(k - 1)] = -(n + 5000);
             break;
-        case model::BarKind::rightX:
+        case model::BarKind::RightX:
             bars[std::size_t(k - 1)] = -(5000 - n);
             break;
-        case model::BarKind::y:
+        case model::BarKind::Y:
             bars[std::size_t(k - 1)] = 5000 - n;
             break;
-        case model::BarKind::z:
+        case model::BarKind::Z:
             bars[std::size_t(k - 1)] = n + 5000;
             break;
         }

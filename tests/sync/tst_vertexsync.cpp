@@ -66,7 +66,7 @@ private Q_SLOTS:
 
         // One arrow click that grows x or z (ends move right) or lowers y (ends move down).
         const BarKind kind = model::barKind(axis, bar);
-        const int step = kind == BarKind::leftX ? -10 : 10;
+        const int step = kind == BarKind::LeftX ? -10 : 10;
         f.move(unit, axis, bar, f.bar(unit, axis, bar) + step);
 
         const Corner corner = model::barCorner(axis, bar);
