@@ -3,6 +3,9 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+#include <optional>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -218,6 +221,335 @@ bool splitInPlace(QString &text, QList<LineEnd> &ends, bool stopAtReplacement = 
 }
 
 #if defined(__SSE2__)
+// Counts the lanes of many comparison results (all ones where a character matched). The lanes
+// are added up sixteen bits wide and moved to the total before they can overflow; a popcount
+// instruction is not there to rely on with SSE2.
+class LaneCounter {
+public:
+    void add(__m128i hit) {
+        m_lanes = _mm_sub_epi16(m_lanes, hit);
+        if (++m_blocks == 0x7FFF)
+            flush();
+    }
+    qsizetype total() {
+        flush();
+        return m_total;
+    }
+
+private:
+    void flush() {
+        const __m128i sums = _mm_madd_epi16(m_lanes, _mm_set1_epi16(1));
+        alignas(16) qint32 parts[4];
+        _mm_store_si128(reinterpret_cast<__m128i *>(parts), sums);
+        m_total += qsizetype(parts[0]) + parts[1] + parts[2] + parts[3];
+        m_lanes = _mm_setzero_si128();
+        m_blocks = 0;
+    }
+
+    __m128i m_lanes = _mm_setzero_si128();
+    int m_blocks = 0;
+    qsizetype m_total = 0;
+};
+#endif
+
+// What a scan of a whole text found about its line ends.
+struct LineEndCensus {
+    qsizetype lf = 0;
+    qsizetype cr = 0;
+    bool other = false;     // a Unicode line end or a replacement character
+    bool crLfPaired = true; // every '\r' directly before a '\n' and every '\n' directly after one
+};
+
+// One branch-free pass over the text: the common files have a single kind of line end, which
+// then needs no character-by-character split at all.
+LineEndCensus lineEndCensus(const char16_t *p, const char16_t *end) {
+    LineEndCensus census;
+    bool lastWasCr = false;
+#if defined(__SSE2__)
+    __m128i other = _mm_setzero_si128();
+    LaneCounter lfs;
+    LaneCounter crs;
+    unsigned carry = 0; // the CR bits of the last character of the block before
+    unsigned unpaired = 0;
+    for (; end - p >= 8; p += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i lfHit = _mm_cmpeq_epi16(v, _mm_set1_epi16('\n'));
+        const __m128i crHit = _mm_cmpeq_epi16(v, _mm_set1_epi16('\r'));
+        other = _mm_or_si128(other,
+                             _mm_cmpeq_epi16(v, _mm_set1_epi16(short(QChar::ParagraphSeparator))));
+        other = _mm_or_si128(other, _mm_cmpeq_epi16(_mm_or_si128(v, _mm_set1_epi16(1)),
+                                                    _mm_set1_epi16(short(frameEnd))));
+        other = _mm_or_si128(
+            other, _mm_cmpeq_epi16(v, _mm_set1_epi16(short(QChar::ReplacementCharacter))));
+        lfs.add(lfHit);
+        crs.add(crHit);
+        // Each character has two mask bits; a '\n' must sit one character after each '\r'.
+        const unsigned lf = unsigned(_mm_movemask_epi8(lfHit));
+        const unsigned cr = unsigned(_mm_movemask_epi8(crHit));
+        unpaired |= lf ^ (((cr << 2) | carry) & 0xFFFF);
+        carry = cr >> 14;
+    }
+    census.lf = lfs.total();
+    census.cr = crs.total();
+    census.other = _mm_movemask_epi8(other) != 0;
+    census.crLfPaired = unpaired == 0;
+    lastWasCr = carry != 0;
+#endif
+    for (; p < end; ++p) {
+        const char16_t c = *p;
+        if (c == u'\n') {
+            ++census.lf;
+            census.crLfPaired &= lastWasCr;
+        } else {
+            census.crLfPaired &= !lastWasCr;
+        }
+        if (c == u'\r')
+            ++census.cr;
+        else if (c == QChar::ParagraphSeparator || c == frameStart || c == frameEnd ||
+                 c == QChar::ReplacementCharacter)
+            census.other = true;
+        lastWasCr = c == u'\r';
+    }
+    census.crLfPaired &= !lastWasCr;
+    return census;
+}
+
+// Drops every '\r' of a text in which each one is directly followed by '\n'.
+qsizetype dropCarriageReturns(char16_t *begin, char16_t *end) {
+    const char16_t *in = begin;
+    char16_t *out = begin;
+#if defined(__SSE2__)
+    // A block of eight with at most one CR, at k, is written as the whole block and then the
+    // characters after the CR one place earlier, all without a branch. The stores reach up to
+    // eight characters past out, so they may only run once eight CRs are behind (in - out >= 8)
+    // and cannot overwrite characters not yet read; until then, and for blocks with more than
+    // one CR, the characters go one at a time.
+    while (end - in >= 17) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+        const unsigned cr = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(v, _mm_set1_epi16('\r'))));
+        const unsigned firstPair = cr & (3u << __builtin_ctz(cr | 0x10000));
+        if (in - out < 8 || cr != firstPair) {
+            for (int i = 0; i < 8; ++i) {
+                const char16_t c = in[i];
+                *out = c;
+                out += c != u'\r';
+            }
+            in += 8;
+            continue;
+        }
+        const int k = __builtin_ctz(cr | 0x10000) / 2;
+        const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + k + 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + k), after);
+        out += 8 - (cr != 0);
+        in += 8;
+    }
+#endif
+    for (; in < end; ++in) {
+        const char16_t c = *in;
+        *out = c;
+        out += c != u'\r';
+    }
+    return out - begin;
+}
+
+// Turns every character from of a text into to.
+void replaceChar(char16_t *p, char16_t *end, char16_t from, char16_t to) {
+#if defined(__SSE2__)
+    // Flip the bits that differ, in the lanes that hold from only.
+    const __m128i flip = _mm_set1_epi16(short(from ^ to));
+    for (; end - p >= 8; p += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i hit = _mm_cmpeq_epi16(v, _mm_set1_epi16(short(from)));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(p),
+                         _mm_xor_si128(v, _mm_and_si128(hit, flip)));
+    }
+#endif
+    for (; p < end; ++p) {
+        if (*p == from)
+            *p = to;
+    }
+}
+
+// The split for a text with a single kind of line end, done in bulk; false (with nothing
+// changed) if the text needs the general split.
+bool splitUniform(QString &text, QList<LineEnd> &ends) {
+    auto *begin = reinterpret_cast<char16_t *>(text.data());
+    char16_t *const end = begin + text.size();
+    const LineEndCensus census = lineEndCensus(begin, end);
+    if (census.other)
+        return false;
+    if (census.cr == 0) {
+        ends.fill(LineEnd::Lf, census.lf);
+    } else if (census.lf == 0) {
+        replaceChar(begin, end, u'\r', u'\n');
+        ends.fill(LineEnd::Cr, census.cr);
+    } else if (census.crLfPaired) {
+        text.resize(dropCarriageReturns(begin, end));
+        ends.fill(LineEnd::CrLf, census.lf);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// What a scan of a file's bytes found: whether they are all ASCII, and if so whether all their
+// line ends are of one kind.
+struct ByteCensus {
+    qsizetype lineEndBytes = 0; // '\n' and '\r' bytes together
+    bool ascii = true;
+    bool anyLf = false;
+    bool anyCr = false;
+    bool crLfPaired = true; // every '\r' directly before a '\n' and every '\n' directly after one
+};
+
+// One branch-free pass sixteen bytes at a time; in UTF-8 a '\r' or '\n' byte is always that
+// character, so this runs before decoding at half the width of the characters.
+ByteCensus byteCensus(const uchar *p, const uchar *end) {
+    ByteCensus census;
+    bool lastWasCr = false;
+#if defined(__SSE2__)
+    __m128i high = _mm_setzero_si128();
+    __m128i lfs = _mm_setzero_si128();
+    __m128i crs = _mm_setzero_si128();
+    __m128i unpaired = _mm_setzero_si128();
+    __m128i previousCr = _mm_setzero_si128();
+    __m128i counts = _mm_setzero_si128(); // per byte lane, at most 255 blocks before a flush
+    int blocks = 0;
+    auto flush = [&] {
+        alignas(16) quint64 sums[2];
+        _mm_store_si128(reinterpret_cast<__m128i *>(sums),
+                        _mm_sad_epu8(counts, _mm_setzero_si128()));
+        census.lineEndBytes += qsizetype(sums[0] + sums[1]);
+        counts = _mm_setzero_si128();
+        blocks = 0;
+    };
+    for (; end - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i lf = _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'));
+        const __m128i cr = _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'));
+        high = _mm_or_si128(high, v);
+        lfs = _mm_or_si128(lfs, lf);
+        crs = _mm_or_si128(crs, cr);
+        // A '\n' must sit one byte after each '\r', across blocks too.
+        const __m128i crBefore =
+            _mm_or_si128(_mm_slli_si128(cr, 1), _mm_srli_si128(previousCr, 15));
+        unpaired = _mm_or_si128(unpaired, _mm_xor_si128(lf, crBefore));
+        previousCr = cr;
+        counts = _mm_sub_epi8(counts, _mm_or_si128(lf, cr));
+        if (++blocks == 255)
+            flush();
+    }
+    flush();
+    census.ascii = _mm_movemask_epi8(high) == 0;
+    census.anyLf = _mm_movemask_epi8(lfs) != 0;
+    census.anyCr = _mm_movemask_epi8(crs) != 0;
+    census.crLfPaired = _mm_movemask_epi8(unpaired) == 0;
+    lastWasCr = _mm_movemask_epi8(previousCr) & 0x8000;
+#endif
+    for (; p < end; ++p) {
+        const uchar b = *p;
+        census.ascii &= b < 0x80;
+        census.anyLf |= b == '\n';
+        census.anyCr |= b == '\r';
+        census.lineEndBytes += b == '\n' || b == '\r';
+        census.crLfPaired &= (b == '\n') == lastWasCr;
+        lastWasCr = b == '\r';
+    }
+    census.crLfPaired &= !lastWasCr;
+    return census;
+}
+
+// ASCII bytes as characters, each '\r' turned into '\n'.
+QString widenCrAsLf(const uchar *in, const uchar *end) {
+    QString text(end - in, Qt::Uninitialized);
+    auto *out = reinterpret_cast<char16_t *>(text.data());
+#if defined(__SSE2__)
+    for (; end - in >= 16; in += 16, out += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+        // '\r' ^ '\n' flips the CR bytes into LF ones.
+        const __m128i cr = _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'));
+        const __m128i lf = _mm_xor_si128(v, _mm_and_si128(cr, _mm_set1_epi8('\r' ^ '\n')));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out),
+                         _mm_unpacklo_epi8(lf, _mm_setzero_si128()));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 8),
+                         _mm_unpackhi_epi8(lf, _mm_setzero_si128()));
+    }
+#endif
+    for (; in < end; ++in)
+        *out++ = *in == '\r' ? u'\n' : char16_t(*in);
+    return text;
+}
+
+#if defined(__SSE2__)
+void storeWidened(char16_t *out, __m128i bytes) {
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out),
+                     _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 8),
+                     _mm_unpackhi_epi8(bytes, _mm_setzero_si128()));
+}
+#endif
+
+// ASCII bytes in which each '\r' comes right before a '\n', as characters without the CRs.
+QString widenDroppingCr(const uchar *in, const uchar *end) {
+    // Room for the stores that reach past the last character kept.
+    constexpr qsizetype slack = 16;
+    QString text(end - in + slack, Qt::Uninitialized);
+    auto *const begin = reinterpret_cast<char16_t *>(text.data());
+    char16_t *out = begin;
+#if defined(__SSE2__)
+    // A block of sixteen with at most one CR, at k, is written whole and then again from the byte
+    // after the CR, one place earlier, without a branch; what lands past the kept characters is
+    // written over by the next block. Blocks with more CRs go one byte at a time.
+    for (; end - in >= 33; in += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+        const unsigned cr = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))));
+        if (cr & (cr - 1)) {
+            for (int i = 0; i < 16; ++i) {
+                *out = in[i];
+                out += in[i] != '\r';
+            }
+            continue;
+        }
+        const int k = __builtin_ctz(cr | 0x10000);
+        const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + k + 1));
+        storeWidened(out, v);
+        storeWidened(out + k, after);
+        out += 16 - (cr != 0);
+    }
+#endif
+    for (; in < end; ++in) {
+        *out = *in;
+        out += *in != '\r';
+    }
+    text.resize(out - begin);
+    return text;
+}
+
+// Decodes and splits a file of ASCII bytes with a single kind of line end in bulk; false (with
+// nothing done) for any other file.
+bool decodeUniformAscii(QByteArrayView body, DecodedText &result) {
+    const auto *begin = reinterpret_cast<const uchar *>(body.data());
+    const auto *end = begin + body.size();
+    const ByteCensus census = byteCensus(begin, end);
+    if (!census.ascii)
+        return false;
+    if (!census.anyCr) {
+        result.text = QString::fromLatin1(body);
+        result.lineEnds.fill(LineEnd::Lf, census.lineEndBytes);
+    } else if (!census.anyLf) {
+        result.text = widenCrAsLf(begin, end);
+        result.lineEnds.fill(LineEnd::Cr, census.lineEndBytes);
+    } else if (census.crLfPaired) {
+        result.text = widenDroppingCr(begin, end);
+        result.lineEnds.fill(LineEnd::CrLf, census.lineEndBytes / 2);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+#if defined(__SSE2__)
 // Whether the sixteen characters at p hold a surrogate.
 bool anySurrogate(const char16_t *p) {
     // A surrogate is the only character whose top five bits are 11011.
@@ -297,22 +629,27 @@ DecodedText decodeText(QByteArrayView bytes) {
     result.encoding = bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
     // Valid UTF-8 decodes without a replacement character; only a text that has one (which a
     // valid file may hold too) needs the check.
+    if (decodeUniformAscii(body, result))
+        return result;
     result.text = QString::fromUtf8(body);
-    if (splitInPlace(result.text, result.lineEnds, true))
+    if (splitUniform(result.text, result.lineEnds) ||
+        splitInPlace(result.text, result.lineEnds, true))
         return result;
     result.lineEnds.clear();
     if (body.isValidUtf8())
         result.text = QString::fromUtf8(body);
     else
         result.text = decodeInvalidUtf8(bytes, bom, &result.encoding);
-    splitInPlace(result.text, result.lineEnds);
+    if (!splitUniform(result.text, result.lineEnds))
+        splitInPlace(result.text, result.lineEnds);
     return result;
 }
 
 DecodedText splitLineEnds(QStringView text) {
     DecodedText result;
     result.text = text.toString();
-    splitInPlace(result.text, result.lineEnds);
+    if (!splitUniform(result.text, result.lineEnds))
+        splitInPlace(result.text, result.lineEnds);
     return result;
 }
 
@@ -368,6 +705,99 @@ QString joinLineEnds(QStringView text, const QList<LineEnd> &ends) {
     return joined;
 }
 
+namespace {
+
+// The number of '\n' in a text.
+qsizetype countLf(const char16_t *p, const char16_t *end) {
+    qsizetype count = 0;
+#if defined(__SSE2__)
+    LaneCounter lfs;
+    for (; end - p >= 8; p += 8)
+        lfs.add(_mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)),
+                                _mm_set1_epi16('\n')));
+    count = lfs.total();
+#endif
+    for (; p < end; ++p)
+        count += *p == u'\n';
+    return count;
+}
+
+// The kind of every line end of a text with lfCount of them when all are alike (ends beyond the
+// record being CR LF), or nothing.
+std::optional<LineEnd> uniformLineEnd(const QList<LineEnd> &ends, qsizetype lfCount) {
+    const LineEnd first = ends.isEmpty() ? LineEnd::CrLf : ends.first();
+    if (lfCount > ends.size() && first != LineEnd::CrLf)
+        return std::nullopt;
+    const qsizetype used = qMin(lfCount, ends.size());
+    const LineEnd *p = ends.constData();
+    if (std::find_if(p, p + used, [first](LineEnd e) { return e != first; }) != p + used)
+        return std::nullopt;
+    return first;
+}
+
+// text with every '\n' written as "\r\n"; lfCount is the number of them.
+QString expandToCrLf(QStringView text, qsizetype lfCount) {
+    // Room for the stores that reach past the last character written.
+    constexpr qsizetype slack = 16;
+    QString joined(text.size() + lfCount + slack, Qt::Uninitialized);
+    auto *out = reinterpret_cast<char16_t *>(joined.data());
+    const auto *in = reinterpret_cast<const char16_t *>(text.data());
+    const char16_t *const end = in + text.size();
+#if defined(__SSE2__)
+    // A block of eight with at most one LF, at k, is written as the whole block, a CR at k and
+    // the block from k on one place later, all without a branch; what lands past the block is
+    // written over by the next one. Blocks with more LFs go one character at a time.
+    for (; end - in >= 16; in += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+        const unsigned lf = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(v, _mm_set1_epi16('\n'))));
+        const int first = __builtin_ctz(lf | 0x10000);
+        if (lf != (lf & (3u << first))) {
+            for (int i = 0; i < 8; ++i) {
+                if (in[i] == u'\n')
+                    *out++ = u'\r';
+                *out++ = in[i];
+            }
+            continue;
+        }
+        const int k = first / 2;
+        const __m128i from = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + k));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out), v);
+        out[k] = u'\r';
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + k + 1), from);
+        out += 8 + (lf != 0);
+    }
+#endif
+    for (; in < end; ++in) {
+        if (*in == u'\n')
+            *out++ = u'\r';
+        *out++ = *in;
+    }
+    joined.resize(out - reinterpret_cast<const char16_t *>(joined.constData()));
+    return joined;
+}
+
+// text with its line ends written out, in bulk when they are all alike.
+QString joinedForEncoding(const QString &text, const QList<LineEnd> &ends) {
+    const auto *begin = reinterpret_cast<const char16_t *>(text.constData());
+    const qsizetype lfCount = countLf(begin, begin + text.size());
+    switch (uniformLineEnd(ends, lfCount).value_or(LineEnd::FrameEnd)) {
+    case LineEnd::Lf:
+        return text;
+    case LineEnd::Cr: {
+        QString joined = text;
+        auto *p = reinterpret_cast<char16_t *>(joined.data());
+        replaceChar(p, p + joined.size(), u'\n', u'\r');
+        return joined;
+    }
+    case LineEnd::CrLf:
+        return expandToCrLf(text, lfCount);
+    default:
+        return joinLineEnds(text, ends);
+    }
+}
+
+} // namespace
+
 bool encodingHolds(QStringView text, TextEncoding encoding) {
     if (encoding != TextEncoding::Latin1)
         return true;
@@ -389,7 +819,7 @@ bool encodingHolds(QStringView text, TextEncoding encoding) {
 }
 
 QByteArray encodeText(const DecodedText &decoded) {
-    const QString chars = joinLineEnds(decoded.text, decoded.lineEnds);
+    const QString chars = joinedForEncoding(decoded.text, decoded.lineEnds);
     switch (decoded.encoding) {
     case TextEncoding::Latin1:
         return chars.toLatin1();
