@@ -281,6 +281,11 @@ LineEndCensus lineEndCensus(const char16_t *p, const char16_t *end) {
                                                     _mm_set1_epi16(short(frameEnd))));
         other = _mm_or_si128(
             other, _mm_cmpeq_epi16(v, _mm_set1_epi16(short(QChar::ReplacementCharacter))));
+        // Such a text takes the general split; a branch taken at most once.
+        if (_mm_movemask_epi8(other)) {
+            census.other = true;
+            return census;
+        }
         lfs.add(lfHit);
         crs.add(crHit);
         // Each character has two mask bits; a '\n' must sit one character after each '\r'.
@@ -394,7 +399,7 @@ bool splitUniform(QString &text, QList<LineEnd> &ends) {
 }
 
 // What a scan of a file's bytes found: whether they are all ASCII, and if so whether all their
-// line ends are of one kind.
+// line ends are of one kind (the rest is left unset for bytes that are not).
 struct ByteCensus {
     qsizetype lineEndBytes = 0; // '\n' and '\r' bytes together
     bool ascii = true;
@@ -409,7 +414,6 @@ ByteCensus byteCensus(const uchar *p, const uchar *end) {
     ByteCensus census;
     bool lastWasCr = false;
 #if defined(__SSE2__)
-    __m128i high = _mm_setzero_si128();
     __m128i lfs = _mm_setzero_si128();
     __m128i crs = _mm_setzero_si128();
     __m128i unpaired = _mm_setzero_si128();
@@ -428,7 +432,11 @@ ByteCensus byteCensus(const uchar *p, const uchar *end) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
         const __m128i lf = _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'));
         const __m128i cr = _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'));
-        high = _mm_or_si128(high, v);
+        // Past a non-ASCII byte nothing else here is needed.
+        if (_mm_movemask_epi8(v)) {
+            census.ascii = false;
+            return census;
+        }
         lfs = _mm_or_si128(lfs, lf);
         crs = _mm_or_si128(crs, cr);
         // A '\n' must sit one byte after each '\r', across blocks too.
@@ -441,7 +449,6 @@ ByteCensus byteCensus(const uchar *p, const uchar *end) {
             flush();
     }
     flush();
-    census.ascii = _mm_movemask_epi8(high) == 0;
     census.anyLf = _mm_movemask_epi8(lfs) != 0;
     census.anyCr = _mm_movemask_epi8(crs) != 0;
     census.crLfPaired = _mm_movemask_epi8(unpaired) == 0;
@@ -449,7 +456,10 @@ ByteCensus byteCensus(const uchar *p, const uchar *end) {
 #endif
     for (; p < end; ++p) {
         const uchar b = *p;
-        census.ascii &= b < 0x80;
+        if (b >= 0x80) {
+            census.ascii = false;
+            return census;
+        }
         census.anyLf |= b == '\n';
         census.anyCr |= b == '\r';
         census.lineEndBytes += b == '\n' || b == '\r';
@@ -527,13 +537,10 @@ QString widenDroppingCr(const uchar *in, const uchar *end) {
 }
 
 // Decodes and splits a file of ASCII bytes with a single kind of line end in bulk; false (with
-// nothing done) for any other file.
-bool decodeUniformAscii(QByteArrayView body, DecodedText &result) {
+// nothing done) if its line ends are mixed.
+bool decodeUniformAscii(QByteArrayView body, const ByteCensus &census, DecodedText &result) {
     const auto *begin = reinterpret_cast<const uchar *>(body.data());
     const auto *end = begin + body.size();
-    const ByteCensus census = byteCensus(begin, end);
-    if (!census.ascii)
-        return false;
     if (!census.anyCr) {
         result.text = QString::fromLatin1(body);
         result.lineEnds.fill(LineEnd::Lf, census.lineEndBytes);
@@ -629,8 +636,17 @@ DecodedText decodeText(QByteArrayView bytes) {
     result.encoding = bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
     // Valid UTF-8 decodes without a replacement character; only a text that has one (which a
     // valid file may hold too) needs the check.
-    if (decodeUniformAscii(body, result))
+    const ByteCensus census =
+        byteCensus(reinterpret_cast<const uchar *>(body.data()),
+                   reinterpret_cast<const uchar *>(body.data()) + body.size());
+    if (census.ascii) {
+        // ASCII holds no replacement character and no Unicode line end.
+        if (!decodeUniformAscii(body, census, result)) {
+            result.text = QString::fromLatin1(body);
+            splitInPlace(result.text, result.lineEnds);
+        }
         return result;
+    }
     result.text = QString::fromUtf8(body);
     if (splitUniform(result.text, result.lineEnds) ||
         splitInPlace(result.text, result.lineEnds, true))
