@@ -4,6 +4,8 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <optional>
 
 #if defined(__SSE2__)
@@ -588,25 +590,67 @@ const char16_t *findStrayByte(const char16_t *begin, const char16_t *p, const ch
     return end;
 }
 
-QByteArray toUtf8KeepingStrayBytes(QStringView chars) {
+// Writes chars as UTF-8 at out, each stray-byte stand-in as its byte; returns the end.
+char *appendUtf8KeepingStrayBytes(char *out, QStringView chars, QStringEncoder &encoder) {
     const auto *begin = reinterpret_cast<const char16_t *>(chars.data());
     const char16_t *end = begin + chars.size();
-    const char16_t *stray = findStrayByte(begin, begin, end);
-    if (stray == end)
-        return chars.toUtf8();
-    QByteArray bytes(chars.size() * 3, Qt::Uninitialized);
-    char *out = bytes.data();
-    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     const char16_t *from = begin;
-    while (stray < end) {
+    for (const char16_t *stray = findStrayByte(begin, begin, end); stray < end;
+         stray = findStrayByte(begin, from, end)) {
         out = encoder.appendToBuffer(out, QStringView(from, stray));
         *out++ = char(*stray & 0xFF);
         from = stray + 1;
-        stray = findStrayByte(begin, from, end);
     }
-    out = encoder.appendToBuffer(out, QStringView(from, end));
-    bytes.resize(out - bytes.constData());
-    return bytes;
+    return encoder.appendToBuffer(out, QStringView(from, end));
+}
+
+// Writes the characters from in to end at out with each '\n' as its recorded end, the first one
+// being ends[line]; ends beyond the record are CR LF. Returns the end of what was written, which
+// is never more than twice the characters.
+char16_t *joinInto(const char16_t *in, const char16_t *const end, char16_t *out,
+                   const QList<LineEnd> &ends, qsizetype line) {
+    while (in < end) {
+#if defined(__SSE2__)
+        if (end - in >= 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+            const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(v, _mm_set1_epi16('\n')));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out), v);
+            const int plain = mask ? __builtin_ctz(unsigned(mask)) / 2 : 8;
+            in += plain;
+            out += plain;
+            if (!mask)
+                continue;
+        }
+#endif
+        if (*in != u'\n') {
+            *out++ = *in++;
+            continue;
+        }
+        ++in;
+        switch (line < ends.size() ? ends.at(line) : LineEnd::CrLf) {
+        case LineEnd::CrLf:
+            *out++ = u'\r';
+            *out++ = u'\n';
+            break;
+        case LineEnd::Lf:
+            *out++ = u'\n';
+            break;
+        case LineEnd::Cr:
+            *out++ = u'\r';
+            break;
+        case LineEnd::ParagraphSeparator:
+            *out++ = QChar::ParagraphSeparator;
+            break;
+        case LineEnd::FrameStart:
+            *out++ = frameStart;
+            break;
+        case LineEnd::FrameEnd:
+            *out++ = frameEnd;
+            break;
+        }
+        ++line;
+    }
+    return out;
 }
 
 } // namespace
@@ -672,51 +716,9 @@ DecodedText splitLineEnds(QStringView text) {
 QString joinLineEnds(QStringView text, const QList<LineEnd> &ends) {
     // No line end is longer than two characters.
     QString joined(text.size() * 2, Qt::Uninitialized);
-    auto *out = reinterpret_cast<char16_t *>(joined.data());
     const auto *in = reinterpret_cast<const char16_t *>(text.data());
-    const char16_t *const end = in + text.size();
-    qsizetype line = 0;
-    while (in < end) {
-#if defined(__SSE2__)
-        if (end - in >= 8) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
-            const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(v, _mm_set1_epi16('\n')));
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(out), v);
-            const int plain = mask ? __builtin_ctz(unsigned(mask)) / 2 : 8;
-            in += plain;
-            out += plain;
-            if (!mask)
-                continue;
-        }
-#endif
-        if (*in != u'\n') {
-            *out++ = *in++;
-            continue;
-        }
-        ++in;
-        switch (line < ends.size() ? ends.at(line) : LineEnd::CrLf) {
-        case LineEnd::CrLf:
-            *out++ = u'\r';
-            *out++ = u'\n';
-            break;
-        case LineEnd::Lf:
-            *out++ = u'\n';
-            break;
-        case LineEnd::Cr:
-            *out++ = u'\r';
-            break;
-        case LineEnd::ParagraphSeparator:
-            *out++ = QChar::ParagraphSeparator;
-            break;
-        case LineEnd::FrameStart:
-            *out++ = frameStart;
-            break;
-        case LineEnd::FrameEnd:
-            *out++ = frameEnd;
-            break;
-        }
-        ++line;
-    }
+    auto *out = reinterpret_cast<char16_t *>(joined.data());
+    out = joinInto(in, in + text.size(), out, ends, 0);
     joined.resize(out - reinterpret_cast<const char16_t *>(joined.constData()));
     return joined;
 }
@@ -738,27 +740,23 @@ qsizetype countLf(const char16_t *p, const char16_t *end) {
     return count;
 }
 
-// The kind of every line end of a text with lfCount of them when all are alike (ends beyond the
+// The kind of the lfCount line ends from ends[line] on when they are all alike (ends beyond the
 // record being CR LF), or nothing.
-std::optional<LineEnd> uniformLineEnd(const QList<LineEnd> &ends, qsizetype lfCount) {
-    const LineEnd first = ends.isEmpty() ? LineEnd::CrLf : ends.first();
-    if (lfCount > ends.size() && first != LineEnd::CrLf)
+std::optional<LineEnd> uniformLineEnd(const QList<LineEnd> &ends, qsizetype line,
+                                      qsizetype lfCount) {
+    const qsizetype recorded = qBound(qsizetype(0), ends.size() - line, lfCount);
+    const LineEnd first = recorded > 0 ? ends.at(line) : LineEnd::CrLf;
+    if (recorded < lfCount && first != LineEnd::CrLf)
         return std::nullopt;
-    const qsizetype used = qMin(lfCount, ends.size());
-    const LineEnd *p = ends.constData();
-    if (std::find_if(p, p + used, [first](LineEnd e) { return e != first; }) != p + used)
+    const LineEnd *p = ends.constData() + line;
+    if (std::find_if(p, p + recorded, [first](LineEnd e) { return e != first; }) != p + recorded)
         return std::nullopt;
     return first;
 }
 
-// text with every '\n' written as "\r\n"; lfCount is the number of them.
-QString expandToCrLf(QStringView text, qsizetype lfCount) {
-    // Room for the stores that reach past the last character written.
-    constexpr qsizetype slack = 16;
-    QString joined(text.size() + lfCount + slack, Qt::Uninitialized);
-    auto *out = reinterpret_cast<char16_t *>(joined.data());
-    const auto *in = reinterpret_cast<const char16_t *>(text.data());
-    const char16_t *const end = in + text.size();
+// Writes the characters from in to end at out with every '\n' as "\r\n"; returns the end of
+// what was written. Stores reach up to sixteen characters past it.
+char16_t *expandToCrLf(const char16_t *in, const char16_t *const end, char16_t *out) {
 #if defined(__SSE2__)
     // A block of eight with at most one LF, at k, is written as the whole block, a CR at k and
     // the block from k on one place later, all without a branch; what lands past the block is
@@ -788,28 +786,70 @@ QString expandToCrLf(QStringView text, qsizetype lfCount) {
             *out++ = u'\r';
         *out++ = *in;
     }
-    joined.resize(out - reinterpret_cast<const char16_t *>(joined.constData()));
-    return joined;
+    return out;
 }
 
-// text with its line ends written out, in bulk when they are all alike.
-QString joinedForEncoding(const QString &text, const QList<LineEnd> &ends) {
-    const auto *begin = reinterpret_cast<const char16_t *>(text.constData());
-    const qsizetype lfCount = countLf(begin, begin + text.size());
-    switch (uniformLineEnd(ends, lfCount).value_or(LineEnd::FrameEnd)) {
-    case LineEnd::Lf:
-        return text;
-    case LineEnd::Cr: {
-        QString joined = text;
-        auto *p = reinterpret_cast<char16_t *>(joined.data());
-        replaceChar(p, p + joined.size(), u'\n', u'\r');
-        return joined;
+// Encodes text as UTF-8 with its line ends written out. It goes a stretch at a time through a
+// small buffer, which stays in the cache, rather than through a second copy of the whole text;
+// stretches of a single kind of line end are written out in bulk.
+QByteArray encodeUtf8(const DecodedText &decoded, QByteArrayView prefix) {
+    const QString &text = decoded.text;
+    const auto *in = reinterpret_cast<const char16_t *>(text.constData());
+    const char16_t *const end = in + text.size();
+    // A text with a stray byte in it goes through the encoder throughout, which writes a lone
+    // surrogate differently from toUtf8; both stay as they were.
+    const bool strayBytes = findStrayByte(in, in, end) != end;
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    // No character takes more than three bytes, and no line end more than three.
+    QByteArray bytes(prefix.size() + text.size() * 3, Qt::Uninitialized);
+    char *out = bytes.data();
+    if (!prefix.isEmpty()) {
+        memcpy(out, prefix.data(), prefix.size());
+        out += prefix.size();
     }
-    case LineEnd::CrLf:
-        return expandToCrLf(text, lfCount);
-    default:
-        return joinLineEnds(text, ends);
+    constexpr qsizetype stretch = 8192;
+    const auto buffer = std::make_unique<char16_t[]>(2 * stretch + 16);
+    qsizetype line = 0;
+    while (in < end) {
+        qsizetype n = qMin(stretch, end - in);
+        // A surrogate pair stays in one stretch.
+        if (in + n < end && QChar::isHighSurrogate(in[n - 1]))
+            --n;
+        const char16_t *const stop = in + n;
+        const qsizetype lfCount = countLf(in, stop);
+        const char16_t *joined = buffer.get();
+        const char16_t *joinedEnd = nullptr;
+        // The rare kinds, and mixed ends, take the general join.
+        switch (uniformLineEnd(decoded.lineEnds, line, lfCount).value_or(LineEnd::FrameEnd)) {
+        case LineEnd::Lf:
+            joined = in;
+            joinedEnd = stop;
+            break;
+        case LineEnd::Cr:
+            memcpy(buffer.get(), in, n * sizeof(char16_t));
+            joinedEnd = buffer.get() + n;
+            replaceChar(buffer.get(), buffer.get() + n, u'\n', u'\r');
+            break;
+        case LineEnd::CrLf:
+            joinedEnd = expandToCrLf(in, stop, buffer.get());
+            break;
+        default:
+            joinedEnd = joinInto(in, stop, buffer.get(), decoded.lineEnds, line);
+            break;
+        }
+        const QStringView chars(joined, joinedEnd);
+        if (strayBytes) {
+            out = appendUtf8KeepingStrayBytes(out, chars, encoder);
+        } else {
+            const QByteArray utf8 = chars.toUtf8();
+            memcpy(out, utf8.constData(), utf8.size());
+            out += utf8.size();
+        }
+        line += lfCount;
+        in = stop;
     }
+    bytes.resize(out - bytes.constData());
+    return bytes;
 }
 
 } // namespace
@@ -835,16 +875,15 @@ bool encodingHolds(QStringView text, TextEncoding encoding) {
 }
 
 QByteArray encodeText(const DecodedText &decoded) {
-    const QString chars = joinedForEncoding(decoded.text, decoded.lineEnds);
     switch (decoded.encoding) {
     case TextEncoding::Latin1:
-        return chars.toLatin1();
+        return joinLineEnds(decoded.text, decoded.lineEnds).toLatin1();
     case TextEncoding::Utf8WithBom:
-        return utf8Bom + toUtf8KeepingStrayBytes(chars);
+        return encodeUtf8(decoded, utf8Bom);
     case TextEncoding::Utf8:
         break;
     }
-    return toUtf8KeepingStrayBytes(chars);
+    return encodeUtf8(decoded, {});
 }
 
 } // namespace platform
