@@ -3,11 +3,6 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include <algorithm>
-#include <cstring>
-#include <memory>
-#include <optional>
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -222,186 +217,9 @@ bool splitInPlace(QString &text, QList<LineEnd> &ends, bool stopAtReplacement = 
     return true;
 }
 
-#if defined(__SSE2__)
-// Counts the lanes of many comparison results (all ones where a character matched). The lanes
-// are added up sixteen bits wide and moved to the total before they can overflow; a popcount
-// instruction is not there to rely on with SSE2.
-class LaneCounter {
-public:
-    void add(__m128i hit) {
-        m_lanes = _mm_sub_epi16(m_lanes, hit);
-        if (++m_blocks == 0x7FFF)
-            flush();
-    }
-    qsizetype total() {
-        flush();
-        return m_total;
-    }
-
-private:
-    void flush() {
-        const __m128i sums = _mm_madd_epi16(m_lanes, _mm_set1_epi16(1));
-        alignas(16) qint32 parts[4];
-        _mm_store_si128(reinterpret_cast<__m128i *>(parts), sums);
-        m_total += qsizetype(parts[0]) + parts[1] + parts[2] + parts[3];
-        m_lanes = _mm_setzero_si128();
-        m_blocks = 0;
-    }
-
-    __m128i m_lanes = _mm_setzero_si128();
-    int m_blocks = 0;
-    qsizetype m_total = 0;
-};
-#endif
-
-// What a scan of a whole text found about its line ends.
-struct LineEndCensus {
-    qsizetype lf = 0;
-    qsizetype cr = 0;
-    bool other = false;     // a Unicode line end or a replacement character
-    bool crLfPaired = true; // every '\r' directly before a '\n' and every '\n' directly after one
-};
-
-// One branch-free pass over the text: the common files have a single kind of line end, which
-// then needs no character-by-character split at all.
-LineEndCensus lineEndCensus(const char16_t *p, const char16_t *end) {
-    LineEndCensus census;
-    bool lastWasCr = false;
-#if defined(__SSE2__)
-    __m128i other = _mm_setzero_si128();
-    LaneCounter lfs;
-    LaneCounter crs;
-    unsigned carry = 0; // the CR bits of the last character of the block before
-    unsigned unpaired = 0;
-    for (; end - p >= 8; p += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-        const __m128i lfHit = _mm_cmpeq_epi16(v, _mm_set1_epi16('\n'));
-        const __m128i crHit = _mm_cmpeq_epi16(v, _mm_set1_epi16('\r'));
-        other = _mm_or_si128(other,
-                             _mm_cmpeq_epi16(v, _mm_set1_epi16(short(QChar::ParagraphSeparator))));
-        other = _mm_or_si128(other, _mm_cmpeq_epi16(_mm_or_si128(v, _mm_set1_epi16(1)),
-                                                    _mm_set1_epi16(short(frameEnd))));
-        other = _mm_or_si128(
-            other, _mm_cmpeq_epi16(v, _mm_set1_epi16(short(QChar::ReplacementCharacter))));
-        // Such a text takes the general split; a branch taken at most once.
-        if (_mm_movemask_epi8(other)) {
-            census.other = true;
-            return census;
-        }
-        lfs.add(lfHit);
-        crs.add(crHit);
-        // Each character has two mask bits; a '\n' must sit one character after each '\r'.
-        const unsigned lf = unsigned(_mm_movemask_epi8(lfHit));
-        const unsigned cr = unsigned(_mm_movemask_epi8(crHit));
-        unpaired |= lf ^ (((cr << 2) | carry) & 0xFFFF);
-        carry = cr >> 14;
-    }
-    census.lf = lfs.total();
-    census.cr = crs.total();
-    census.other = _mm_movemask_epi8(other) != 0;
-    census.crLfPaired = unpaired == 0;
-    lastWasCr = carry != 0;
-#endif
-    for (; p < end; ++p) {
-        const char16_t c = *p;
-        if (c == u'\n') {
-            ++census.lf;
-            census.crLfPaired &= lastWasCr;
-        } else {
-            census.crLfPaired &= !lastWasCr;
-        }
-        if (c == u'\r')
-            ++census.cr;
-        else if (c == QChar::ParagraphSeparator || c == frameStart || c == frameEnd ||
-                 c == QChar::ReplacementCharacter)
-            census.other = true;
-        lastWasCr = c == u'\r';
-    }
-    census.crLfPaired &= !lastWasCr;
-    return census;
-}
-
-// Drops every '\r' of a text in which each one is directly followed by '\n'.
-qsizetype dropCarriageReturns(char16_t *begin, char16_t *end) {
-    const char16_t *in = begin;
-    char16_t *out = begin;
-#if defined(__SSE2__)
-    // A block of eight with at most one CR, at k, is written as the whole block and then the
-    // characters after the CR one place earlier, all without a branch. The stores reach up to
-    // eight characters past out, so they may only run once eight CRs are behind (in - out >= 8)
-    // and cannot overwrite characters not yet read; until then, and for blocks with more than
-    // one CR, the characters go one at a time.
-    while (end - in >= 17) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
-        const unsigned cr = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(v, _mm_set1_epi16('\r'))));
-        const unsigned firstPair = cr & (3u << __builtin_ctz(cr | 0x10000));
-        if (in - out < 8 || cr != firstPair) {
-            for (int i = 0; i < 8; ++i) {
-                const char16_t c = in[i];
-                *out = c;
-                out += c != u'\r';
-            }
-            in += 8;
-            continue;
-        }
-        const int k = __builtin_ctz(cr | 0x10000) / 2;
-        const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + k + 1));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out), v);
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + k), after);
-        out += 8 - (cr != 0);
-        in += 8;
-    }
-#endif
-    for (; in < end; ++in) {
-        const char16_t c = *in;
-        *out = c;
-        out += c != u'\r';
-    }
-    return out - begin;
-}
-
-// Turns every character from of a text into to.
-void replaceChar(char16_t *p, char16_t *end, char16_t from, char16_t to) {
-#if defined(__SSE2__)
-    // Flip the bits that differ, in the lanes that hold from only.
-    const __m128i flip = _mm_set1_epi16(short(from ^ to));
-    for (; end - p >= 8; p += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-        const __m128i hit = _mm_cmpeq_epi16(v, _mm_set1_epi16(short(from)));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(p),
-                         _mm_xor_si128(v, _mm_and_si128(hit, flip)));
-    }
-#endif
-    for (; p < end; ++p) {
-        if (*p == from)
-            *p = to;
-    }
-}
-
-// The split for a text with a single kind of line end, done in bulk; false (with nothing
-// changed) if the text needs the general split.
-bool splitUniform(QString &text, QList<LineEnd> &ends) {
-    auto *begin = reinterpret_cast<char16_t *>(text.data());
-    char16_t *const end = begin + text.size();
-    const LineEndCensus census = lineEndCensus(begin, end);
-    if (census.other)
-        return false;
-    if (census.cr == 0) {
-        ends.fill(LineEnd::Lf, census.lf);
-    } else if (census.lf == 0) {
-        replaceChar(begin, end, u'\r', u'\n');
-        ends.fill(LineEnd::Cr, census.cr);
-    } else if (census.crLfPaired) {
-        text.resize(dropCarriageReturns(begin, end));
-        ends.fill(LineEnd::CrLf, census.lf);
-    } else {
-        return false;
-    }
-    return true;
-}
-
 // What a scan of a file's bytes found: whether they are all ASCII, and if so whether all their
-// line ends are of one kind (the rest is left unset for bytes that are not).
+// line ends are of one kind. A scan that meets a non-ASCII byte or finds the line ends mixed
+// stops there and reports the bytes as not (known to be) ASCII, for the general path.
 struct ByteCensus {
     qsizetype lineEndBytes = 0; // '\n' and '\r' bytes together
     bool ascii = true;
@@ -447,8 +265,14 @@ ByteCensus byteCensus(const uchar *p, const uchar *end) {
         unpaired = _mm_or_si128(unpaired, _mm_xor_si128(lf, crBefore));
         previousCr = cr;
         counts = _mm_sub_epi8(counts, _mm_or_si128(lf, cr));
-        if (++blocks == 255)
+        if (++blocks == 255) {
             flush();
+            // Ends both paired and not, or LF and CR alone: mixed, the general case.
+            if (_mm_movemask_epi8(unpaired) && _mm_movemask_epi8(lfs) && _mm_movemask_epi8(crs)) {
+                census.ascii = false;
+                return census;
+            }
+        }
     }
     flush();
     census.anyLf = _mm_movemask_epi8(lfs) != 0;
@@ -590,25 +414,91 @@ const char16_t *findStrayByte(const char16_t *begin, const char16_t *p, const ch
     return end;
 }
 
-// Writes chars as UTF-8 at out, each stray-byte stand-in as its byte; returns the end.
-char *appendUtf8KeepingStrayBytes(char *out, QStringView chars, QStringEncoder &encoder) {
+QByteArray toUtf8KeepingStrayBytes(QStringView chars) {
     const auto *begin = reinterpret_cast<const char16_t *>(chars.data());
     const char16_t *end = begin + chars.size();
+    const char16_t *stray = findStrayByte(begin, begin, end);
+    if (stray == end)
+        return chars.toUtf8();
+    QByteArray bytes(chars.size() * 3, Qt::Uninitialized);
+    char *out = bytes.data();
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     const char16_t *from = begin;
-    for (const char16_t *stray = findStrayByte(begin, begin, end); stray < end;
-         stray = findStrayByte(begin, from, end)) {
+    while (stray < end) {
         out = encoder.appendToBuffer(out, QStringView(from, stray));
         *out++ = char(*stray & 0xFF);
         from = stray + 1;
+        stray = findStrayByte(begin, from, end);
     }
-    return encoder.appendToBuffer(out, QStringView(from, end));
+    out = encoder.appendToBuffer(out, QStringView(from, end));
+    bytes.resize(out - bytes.constData());
+    return bytes;
 }
 
-// Writes the characters from in to end at out with each '\n' as its recorded end, the first one
-// being ends[line]; ends beyond the record are CR LF. Returns the end of what was written, which
-// is never more than twice the characters.
-char16_t *joinInto(const char16_t *in, const char16_t *const end, char16_t *out,
-                   const QList<LineEnd> &ends, qsizetype line) {
+} // namespace
+
+QString lineEndText(LineEnd end) {
+    switch (end) {
+    case LineEnd::CrLf:
+        return QStringLiteral("\r\n");
+    case LineEnd::Lf:
+        return QStringLiteral("\n");
+    case LineEnd::Cr:
+        return QStringLiteral("\r");
+    case LineEnd::ParagraphSeparator:
+        return QString(QChar(QChar::ParagraphSeparator));
+    case LineEnd::FrameStart:
+        return QString(QChar(frameStart));
+    case LineEnd::FrameEnd:
+        return QString(QChar(frameEnd));
+    }
+    return QStringLiteral("\r\n");
+}
+
+DecodedText decodeText(QByteArrayView bytes) {
+    DecodedText result;
+    const bool bom = bytes.startsWith(utf8Bom);
+    const QByteArrayView body = bom ? bytes.sliced(utf8Bom.size()) : bytes;
+    result.encoding = bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
+    const ByteCensus census =
+        byteCensus(reinterpret_cast<const uchar *>(body.data()),
+                   reinterpret_cast<const uchar *>(body.data()) + body.size());
+    if (census.ascii) {
+        // ASCII holds no replacement character and no Unicode line end.
+        if (!decodeUniformAscii(body, census, result)) {
+            result.text = QString::fromLatin1(body);
+            splitInPlace(result.text, result.lineEnds);
+        }
+        return result;
+    }
+    // Valid UTF-8 decodes without a replacement character; only a text that has one (which a
+    // valid file may hold too) needs the check.
+    result.text = QString::fromUtf8(body);
+    if (splitInPlace(result.text, result.lineEnds, true))
+        return result;
+    result.lineEnds.clear();
+    if (body.isValidUtf8())
+        result.text = QString::fromUtf8(body);
+    else
+        result.text = decodeInvalidUtf8(bytes, bom, &result.encoding);
+    splitInPlace(result.text, result.lineEnds);
+    return result;
+}
+
+DecodedText splitLineEnds(QStringView text) {
+    DecodedText result;
+    result.text = text.toString();
+    splitInPlace(result.text, result.lineEnds);
+    return result;
+}
+
+QString joinLineEnds(QStringView text, const QList<LineEnd> &ends) {
+    // No line end is longer than two characters.
+    QString joined(text.size() * 2, Qt::Uninitialized);
+    auto *out = reinterpret_cast<char16_t *>(joined.data());
+    const auto *in = reinterpret_cast<const char16_t *>(text.data());
+    const char16_t *const end = in + text.size();
+    qsizetype line = 0;
     while (in < end) {
 #if defined(__SSE2__)
         if (end - in >= 8) {
@@ -650,209 +540,9 @@ char16_t *joinInto(const char16_t *in, const char16_t *const end, char16_t *out,
         }
         ++line;
     }
-    return out;
-}
-
-} // namespace
-
-QString lineEndText(LineEnd end) {
-    switch (end) {
-    case LineEnd::CrLf:
-        return QStringLiteral("\r\n");
-    case LineEnd::Lf:
-        return QStringLiteral("\n");
-    case LineEnd::Cr:
-        return QStringLiteral("\r");
-    case LineEnd::ParagraphSeparator:
-        return QString(QChar(QChar::ParagraphSeparator));
-    case LineEnd::FrameStart:
-        return QString(QChar(frameStart));
-    case LineEnd::FrameEnd:
-        return QString(QChar(frameEnd));
-    }
-    return QStringLiteral("\r\n");
-}
-
-DecodedText decodeText(QByteArrayView bytes) {
-    DecodedText result;
-    const bool bom = bytes.startsWith(utf8Bom);
-    const QByteArrayView body = bom ? bytes.sliced(utf8Bom.size()) : bytes;
-    result.encoding = bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
-    // Valid UTF-8 decodes without a replacement character; only a text that has one (which a
-    // valid file may hold too) needs the check.
-    const ByteCensus census =
-        byteCensus(reinterpret_cast<const uchar *>(body.data()),
-                   reinterpret_cast<const uchar *>(body.data()) + body.size());
-    if (census.ascii) {
-        // ASCII holds no replacement character and no Unicode line end.
-        if (!decodeUniformAscii(body, census, result)) {
-            result.text = QString::fromLatin1(body);
-            splitInPlace(result.text, result.lineEnds);
-        }
-        return result;
-    }
-    result.text = QString::fromUtf8(body);
-    if (splitUniform(result.text, result.lineEnds) ||
-        splitInPlace(result.text, result.lineEnds, true))
-        return result;
-    result.lineEnds.clear();
-    if (body.isValidUtf8())
-        result.text = QString::fromUtf8(body);
-    else
-        result.text = decodeInvalidUtf8(bytes, bom, &result.encoding);
-    if (!splitUniform(result.text, result.lineEnds))
-        splitInPlace(result.text, result.lineEnds);
-    return result;
-}
-
-DecodedText splitLineEnds(QStringView text) {
-    DecodedText result;
-    result.text = text.toString();
-    if (!splitUniform(result.text, result.lineEnds))
-        splitInPlace(result.text, result.lineEnds);
-    return result;
-}
-
-QString joinLineEnds(QStringView text, const QList<LineEnd> &ends) {
-    // No line end is longer than two characters.
-    QString joined(text.size() * 2, Qt::Uninitialized);
-    const auto *in = reinterpret_cast<const char16_t *>(text.data());
-    auto *out = reinterpret_cast<char16_t *>(joined.data());
-    out = joinInto(in, in + text.size(), out, ends, 0);
     joined.resize(out - reinterpret_cast<const char16_t *>(joined.constData()));
     return joined;
 }
-
-namespace {
-
-// The number of '\n' in a text.
-qsizetype countLf(const char16_t *p, const char16_t *end) {
-    qsizetype count = 0;
-#if defined(__SSE2__)
-    LaneCounter lfs;
-    for (; end - p >= 8; p += 8)
-        lfs.add(_mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)),
-                                _mm_set1_epi16('\n')));
-    count = lfs.total();
-#endif
-    for (; p < end; ++p)
-        count += *p == u'\n';
-    return count;
-}
-
-// The kind of the lfCount line ends from ends[line] on when they are all alike (ends beyond the
-// record being CR LF), or nothing.
-std::optional<LineEnd> uniformLineEnd(const QList<LineEnd> &ends, qsizetype line,
-                                      qsizetype lfCount) {
-    const qsizetype recorded = qBound(qsizetype(0), ends.size() - line, lfCount);
-    const LineEnd first = recorded > 0 ? ends.at(line) : LineEnd::CrLf;
-    if (recorded < lfCount && first != LineEnd::CrLf)
-        return std::nullopt;
-    const LineEnd *p = ends.constData() + line;
-    if (std::find_if(p, p + recorded, [first](LineEnd e) { return e != first; }) != p + recorded)
-        return std::nullopt;
-    return first;
-}
-
-// Writes the characters from in to end at out with every '\n' as "\r\n"; returns the end of
-// what was written. Stores reach up to sixteen characters past it.
-char16_t *expandToCrLf(const char16_t *in, const char16_t *const end, char16_t *out) {
-#if defined(__SSE2__)
-    // A block of eight with at most one LF, at k, is written as the whole block, a CR at k and
-    // the block from k on one place later, all without a branch; what lands past the block is
-    // written over by the next one. Blocks with more LFs go one character at a time.
-    for (; end - in >= 16; in += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
-        const unsigned lf = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(v, _mm_set1_epi16('\n'))));
-        const int first = __builtin_ctz(lf | 0x10000);
-        if (lf != (lf & (3u << first))) {
-            for (int i = 0; i < 8; ++i) {
-                if (in[i] == u'\n')
-                    *out++ = u'\r';
-                *out++ = in[i];
-            }
-            continue;
-        }
-        const int k = first / 2;
-        const __m128i from = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + k));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out), v);
-        out[k] = u'\r';
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + k + 1), from);
-        out += 8 + (lf != 0);
-    }
-#endif
-    for (; in < end; ++in) {
-        if (*in == u'\n')
-            *out++ = u'\r';
-        *out++ = *in;
-    }
-    return out;
-}
-
-// Encodes text as UTF-8 with its line ends written out. It goes a stretch at a time through a
-// small buffer, which stays in the cache, rather than through a second copy of the whole text;
-// stretches of a single kind of line end are written out in bulk.
-QByteArray encodeUtf8(const DecodedText &decoded, QByteArrayView prefix) {
-    const QString &text = decoded.text;
-    const auto *in = reinterpret_cast<const char16_t *>(text.constData());
-    const char16_t *const end = in + text.size();
-    // A text with a stray byte in it goes through the encoder throughout, which writes a lone
-    // surrogate differently from toUtf8; both stay as they were.
-    const bool strayBytes = findStrayByte(in, in, end) != end;
-    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    // No character takes more than three bytes, and no line end more than three.
-    QByteArray bytes(prefix.size() + text.size() * 3, Qt::Uninitialized);
-    char *out = bytes.data();
-    if (!prefix.isEmpty()) {
-        memcpy(out, prefix.data(), prefix.size());
-        out += prefix.size();
-    }
-    constexpr qsizetype stretch = 8192;
-    const auto buffer = std::make_unique<char16_t[]>(2 * stretch + 16);
-    qsizetype line = 0;
-    while (in < end) {
-        qsizetype n = qMin(stretch, end - in);
-        // A surrogate pair stays in one stretch.
-        if (in + n < end && QChar::isHighSurrogate(in[n - 1]))
-            --n;
-        const char16_t *const stop = in + n;
-        const qsizetype lfCount = countLf(in, stop);
-        const char16_t *joined = buffer.get();
-        const char16_t *joinedEnd = nullptr;
-        // The rare kinds, and mixed ends, take the general join.
-        switch (uniformLineEnd(decoded.lineEnds, line, lfCount).value_or(LineEnd::FrameEnd)) {
-        case LineEnd::Lf:
-            joined = in;
-            joinedEnd = stop;
-            break;
-        case LineEnd::Cr:
-            memcpy(buffer.get(), in, n * sizeof(char16_t));
-            joinedEnd = buffer.get() + n;
-            replaceChar(buffer.get(), buffer.get() + n, u'\n', u'\r');
-            break;
-        case LineEnd::CrLf:
-            joinedEnd = expandToCrLf(in, stop, buffer.get());
-            break;
-        default:
-            joinedEnd = joinInto(in, stop, buffer.get(), decoded.lineEnds, line);
-            break;
-        }
-        const QStringView chars(joined, joinedEnd);
-        if (strayBytes) {
-            out = appendUtf8KeepingStrayBytes(out, chars, encoder);
-        } else {
-            const QByteArray utf8 = chars.toUtf8();
-            memcpy(out, utf8.constData(), utf8.size());
-            out += utf8.size();
-        }
-        line += lfCount;
-        in = stop;
-    }
-    bytes.resize(out - bytes.constData());
-    return bytes;
-}
-
-} // namespace
 
 bool encodingHolds(QStringView text, TextEncoding encoding) {
     if (encoding != TextEncoding::Latin1)
@@ -875,15 +565,16 @@ bool encodingHolds(QStringView text, TextEncoding encoding) {
 }
 
 QByteArray encodeText(const DecodedText &decoded) {
+    const QString chars = joinLineEnds(decoded.text, decoded.lineEnds);
     switch (decoded.encoding) {
     case TextEncoding::Latin1:
-        return joinLineEnds(decoded.text, decoded.lineEnds).toLatin1();
+        return chars.toLatin1();
     case TextEncoding::Utf8WithBom:
-        return encodeUtf8(decoded, utf8Bom);
+        return utf8Bom + toUtf8KeepingStrayBytes(chars);
     case TextEncoding::Utf8:
         break;
     }
-    return encodeUtf8(decoded, {});
+    return toUtf8KeepingStrayBytes(chars);
 }
 
 } // namespace platform
