@@ -328,9 +328,9 @@ void storeWidened(char16_t *out, __m128i bytes) {
 
 // ASCII bytes in which each '\r' comes right before a '\n', as characters without the CRs.
 QString widenDroppingCr(const uchar *in, const uchar *end) {
-    // Room for the stores that reach past the last character kept.
-    constexpr qsizetype slack = 16;
-    QString text(end - in + slack, Qt::Uninitialized);
+    // Never more characters than bytes; the stores below reach at most 31 characters past out,
+    // which stays short of what the bytes still to come would fill.
+    QString text(end - in, Qt::Uninitialized);
     auto *const begin = reinterpret_cast<char16_t *>(text.data());
     char16_t *out = begin;
 #if defined(__SSE2__)
