@@ -217,6 +217,171 @@ bool splitInPlace(QString &text, QList<LineEnd> &ends, bool stopAtReplacement = 
     return true;
 }
 
+// What a scan of a file's bytes found: whether they are all ASCII, and if so whether all their
+// line ends are of one kind. A scan that meets a non-ASCII byte or finds the line ends mixed
+// stops there and reports the bytes as not (known to be) ASCII, for the general path.
+struct ByteCensus {
+    qsizetype lineEndBytes = 0; // '\n' and '\r' bytes together
+    bool ascii = true;
+    bool anyLf = false;
+    bool anyCr = false;
+    bool crLfPaired = true; // every '\r' directly before a '\n' and every '\n' directly after one
+};
+
+// One branch-free pass sixteen bytes at a time; in UTF-8 a '\r' or '\n' byte is always that
+// character, so this runs before decoding at half the width of the characters.
+ByteCensus byteCensus(const uchar *p, const uchar *end) {
+    ByteCensus census;
+    bool lastWasCr = false;
+#if defined(__SSE2__)
+    __m128i lfs = _mm_setzero_si128();
+    __m128i crs = _mm_setzero_si128();
+    __m128i unpaired = _mm_setzero_si128();
+    __m128i previousCr = _mm_setzero_si128();
+    __m128i counts = _mm_setzero_si128(); // per byte lane, at most 255 blocks before a flush
+    int blocks = 0;
+    auto flush = [&] {
+        alignas(16) quint64 sums[2];
+        _mm_store_si128(reinterpret_cast<__m128i *>(sums),
+                        _mm_sad_epu8(counts, _mm_setzero_si128()));
+        census.lineEndBytes += qsizetype(sums[0] + sums[1]);
+        counts = _mm_setzero_si128();
+        blocks = 0;
+    };
+    for (; end - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i lf = _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'));
+        const __m128i cr = _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'));
+        // Past a non-ASCII byte nothing else here is needed.
+        if (_mm_movemask_epi8(v)) {
+            census.ascii = false;
+            return census;
+        }
+        lfs = _mm_or_si128(lfs, lf);
+        crs = _mm_or_si128(crs, cr);
+        // A '\n' must sit one byte after each '\r', across blocks too.
+        const __m128i crBefore =
+            _mm_or_si128(_mm_slli_si128(cr, 1), _mm_srli_si128(previousCr, 15));
+        unpaired = _mm_or_si128(unpaired, _mm_xor_si128(lf, crBefore));
+        previousCr = cr;
+        counts = _mm_sub_epi8(counts, _mm_or_si128(lf, cr));
+        if (++blocks == 255) {
+            flush();
+            // Ends both paired and not, or LF and CR alone: mixed, the general case.
+            if (_mm_movemask_epi8(unpaired) && _mm_movemask_epi8(lfs) && _mm_movemask_epi8(crs)) {
+                census.ascii = false;
+                return census;
+            }
+        }
+    }
+    flush();
+    census.anyLf = _mm_movemask_epi8(lfs) != 0;
+    census.anyCr = _mm_movemask_epi8(crs) != 0;
+    census.crLfPaired = _mm_movemask_epi8(unpaired) == 0;
+    lastWasCr = _mm_movemask_epi8(previousCr) & 0x8000;
+#endif
+    for (; p < end; ++p) {
+        const uchar b = *p;
+        if (b >= 0x80) {
+            census.ascii = false;
+            return census;
+        }
+        census.anyLf |= b == '\n';
+        census.anyCr |= b == '\r';
+        census.lineEndBytes += b == '\n' || b == '\r';
+        census.crLfPaired &= (b == '\n') == lastWasCr;
+        lastWasCr = b == '\r';
+    }
+    census.crLfPaired &= !lastWasCr;
+    return census;
+}
+
+// ASCII bytes as characters, each '\r' turned into '\n'.
+QString widenCrAsLf(const uchar *in, const uchar *end) {
+    QString text(end - in, Qt::Uninitialized);
+    auto *out = reinterpret_cast<char16_t *>(text.data());
+#if defined(__SSE2__)
+    for (; end - in >= 16; in += 16, out += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+        // '\r' ^ '\n' flips the CR bytes into LF ones.
+        const __m128i cr = _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'));
+        const __m128i lf = _mm_xor_si128(v, _mm_and_si128(cr, _mm_set1_epi8('\r' ^ '\n')));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out),
+                         _mm_unpacklo_epi8(lf, _mm_setzero_si128()));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 8),
+                         _mm_unpackhi_epi8(lf, _mm_setzero_si128()));
+    }
+#endif
+    for (; in < end; ++in)
+        *out++ = *in == '\r' ? u'\n' : char16_t(*in);
+    return text;
+}
+
+#if defined(__SSE2__)
+void storeWidened(char16_t *out, __m128i bytes) {
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out),
+                     _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 8),
+                     _mm_unpackhi_epi8(bytes, _mm_setzero_si128()));
+}
+#endif
+
+// ASCII bytes in which each '\r' comes right before a '\n', as characters without the CRs.
+QString widenDroppingCr(const uchar *in, const uchar *end) {
+    // Never more characters than bytes; the stores below reach at most 31 characters past out,
+    // which stays short of what the bytes still to come would fill.
+    QString text(end - in, Qt::Uninitialized);
+    auto *const begin = reinterpret_cast<char16_t *>(text.data());
+    char16_t *out = begin;
+#if defined(__SSE2__)
+    // A block of sixteen with at most one CR, at k, is written whole and then again from the byte
+    // after the CR, one place earlier, without a branch; what lands past the kept characters is
+    // written over by the next block. Blocks with more CRs go one byte at a time.
+    for (; end - in >= 33; in += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+        const unsigned cr = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))));
+        if (cr & (cr - 1)) {
+            for (int i = 0; i < 16; ++i) {
+                *out = in[i];
+                out += in[i] != '\r';
+            }
+            continue;
+        }
+        const int k = __builtin_ctz(cr | 0x10000);
+        const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + k + 1));
+        storeWidened(out, v);
+        storeWidened(out + k, after);
+        out += 16 - (cr != 0);
+    }
+#endif
+    for (; in < end; ++in) {
+        *out = *in;
+        out += *in != '\r';
+    }
+    text.resize(out - begin);
+    return text;
+}
+
+// Decodes and splits a file of ASCII bytes with a single kind of line end in bulk; false (with
+// nothing done) if its line ends are mixed.
+bool decodeUniformAscii(QByteArrayView body, const ByteCensus &census, DecodedText &result) {
+    const auto *begin = reinterpret_cast<const uchar *>(body.data());
+    const auto *end = begin + body.size();
+    if (!census.anyCr) {
+        result.text = QString::fromLatin1(body);
+        result.lineEnds.fill(LineEnd::Lf, census.lineEndBytes);
+    } else if (!census.anyLf) {
+        result.text = widenCrAsLf(begin, end);
+        result.lineEnds.fill(LineEnd::Cr, census.lineEndBytes);
+    } else if (census.crLfPaired) {
+        result.text = widenDroppingCr(begin, end);
+        result.lineEnds.fill(LineEnd::CrLf, census.lineEndBytes / 2);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 #if defined(__SSE2__)
 // Whether the sixteen characters at p hold a surrogate.
 bool anySurrogate(const char16_t *p) {
@@ -295,6 +460,17 @@ DecodedText decodeText(QByteArrayView bytes) {
     const bool bom = bytes.startsWith(utf8Bom);
     const QByteArrayView body = bom ? bytes.sliced(utf8Bom.size()) : bytes;
     result.encoding = bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
+    const ByteCensus census =
+        byteCensus(reinterpret_cast<const uchar *>(body.data()),
+                   reinterpret_cast<const uchar *>(body.data()) + body.size());
+    if (census.ascii) {
+        // ASCII holds no replacement character and no Unicode line end.
+        if (!decodeUniformAscii(body, census, result)) {
+            result.text = QString::fromLatin1(body);
+            splitInPlace(result.text, result.lineEnds);
+        }
+        return result;
+    }
     // Valid UTF-8 decodes without a replacement character; only a text that has one (which a
     // valid file may hold too) needs the check.
     result.text = QString::fromUtf8(body);

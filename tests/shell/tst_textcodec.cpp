@@ -15,6 +15,11 @@ QString stray(uchar byte) {
     return QString(QChar(char16_t(0xDC00 | byte)));
 }
 
+// The line end that bytes stand for.
+LineEnd lineEndOf(const QByteArray &bytes) {
+    return bytes == "\r\n" ? LineEnd::CrLf : bytes == "\n" ? LineEnd::Lf : LineEnd::Cr;
+}
+
 } // namespace
 
 class tst_TextCodec : public QObject {
@@ -88,6 +93,62 @@ private Q_SLOTS:
         QCOMPARE(decoded.text, text);
         QCOMPARE(decoded.lineEnds, ends);
         QCOMPARE(decoded.encoding, encoding);
+    }
+
+    // Files long enough for the passes that read many bytes at a time: lines of every length
+    // from none to forty, one kind of line end throughout or with one other end among them.
+    void splitsLongFiles_data() {
+        QTest::addColumn<QByteArray>("end");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("oddLine"); // -1 for none
+        QTest::addColumn<QByteArray>("oddEnd");
+
+        for (const char *end : {"\r\n", "\n", "\r"}) {
+            const QByteArray e(end);
+            const QByteArray name = e == "\r\n" ? "CR LF" : e == "\n" ? "LF" : "CR";
+            QTest::addRow("%s throughout", name.constData()) << e << 400 << -1 << QByteArray();
+            QTest::addRow("%s, few lines", name.constData()) << e << 3 << -1 << QByteArray();
+            for (const char *odd : {"\r\n", "\n", "\r"}) {
+                if (QByteArray(odd) == e)
+                    continue;
+                const QByteArray oddName = QByteArray(odd) == "\r\n" ? "CR LF"
+                                           : QByteArray(odd) == "\n" ? "LF"
+                                                                     : "CR";
+                for (int line : {0, 57, 399, 1500})
+                    QTest::addRow("%s, %s at line %d", name.constData(), oddName.constData(), line)
+                        << e << (line == 1500 ? 2000 : 400) << line << QByteArray(odd);
+            }
+        }
+        QTest::newRow("CR LF ending in a lone CR")
+            << QByteArray("\r\n") << 400 << 399 << QByteArray("\r");
+    }
+
+    void splitsLongFiles() {
+        QFETCH(QByteArray, end);
+        QFETCH(int, lines);
+        QFETCH(int, oddLine);
+        QFETCH(QByteArray, oddEnd);
+
+        QByteArray bytes;
+        QString text;
+        QList<LineEnd> ends;
+        for (int i = 0; i < lines; ++i) {
+            qsizetype length = (i * 7) % 41;
+            // A lone CR before an empty line's LF would be one CR LF.
+            if (i == oddLine + 1 && length == 0)
+                length = 1;
+            const QByteArray line(length, char('a' + i % 26));
+            const QByteArray lineEnd = i == oddLine ? oddEnd : end;
+            bytes += line + lineEnd;
+            text += QString::fromLatin1(line) + u'\n';
+            ends << lineEndOf(lineEnd);
+        }
+
+        const DecodedText decoded = platform::decodeText(bytes);
+        QCOMPARE(decoded.text, text);
+        QCOMPARE(decoded.lineEnds, ends);
+        QCOMPARE(decoded.encoding, TextEncoding::Utf8);
+        QCOMPARE(platform::encodeText(decoded), bytes);
     }
 
     void roundTripsBytes_data() {
