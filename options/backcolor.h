@@ -10,9 +10,6 @@ namespace options {
 inline QColor white() {
     return QColor(255, 255, 255);
 }
-inline QColor lightGrey() {
-    return QColor(192, 192, 192);
-}
 // The desktop scheme's colours for button surfaces and for text-box backgrounds.
 QColor buttonFace();
 QColor systemWindow();

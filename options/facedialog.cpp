@@ -21,7 +21,7 @@ void setTextBoxState(QLineEdit *box, bool on) {
 FaceDialog::FaceDialog(int unit)
     : m_unit(unit) {
     setObjectName(QStringLiteral("frmChgBU%1").arg(unit));
-    platform::setBackColor(this, options::lightGrey());
+    platform::setBackColor(this, platform::lightGrey());
 }
 
 settings::FaceOpts FaceDialog::startFace(int f) const {
@@ -44,7 +44,7 @@ void FaceDialog::createFaceControls(int f, QWidget *parent, const QString &color
         boxes[f] = options::makeTextBox(parent, indexedName(name, f), value, p.left, p.top, p.width,
                                         p.height);
         boxes[f]->setEnabled(false);
-        platform::setBackColor(boxes[f], options::lightGrey());
+        platform::setBackColor(boxes[f], platform::lightGrey());
     };
     check(m_colorBoxes, QStringLiteral("Check2"), colorCaption, color);
     text(m_colorTexts, QStringLiteral("NewColor"), start.NewColor, colorText);

@@ -52,7 +52,7 @@ frmChgBU::frmChgBU(int unit)
 
     QFrame *upper =
         platform::makeFrame(this, QStringLiteral("Frame1"), 120, g.upperTop, 6480, g.upperHeight);
-    platform::setBackColor(upper, options::lightGrey());
+    platform::setBackColor(upper, platform::lightGrey());
     QFrame *lower = platform::makeFrame(this, QStringLiteral("Frame3"), 120, g.lowerTop, 6480, 525);
 
     // Boxes and buttons are bold, the text boxes not.

@@ -45,7 +45,7 @@ frmChgBU1::frmChgBU1()
     setFont(platform::designFont({.bold = true}));
 
     QFrame *outer = platform::makeFrame(this, QStringLiteral("Frame1"), 0, -60, 6660, 7200);
-    platform::setBackColor(outer, options::lightGrey());
+    platform::setBackColor(outer, platform::lightGrey());
 
     QList<QWidget *> tabChain;
     for (int f = 0; f < faceCount; ++f) {

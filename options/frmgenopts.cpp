@@ -92,12 +92,12 @@ void frmGenOpts::createBaseFrame(const settings::GenOpts &start) {
     m_innerColorBox->setValue(start.BaseColorI);
     m_innerTextureBox->setValue(start.BaseTextureI);
     // The looks below belong to these start values: color chosen, texture not.
-    platform::setBackColor(m_outerTextureBox, options::lightGrey());
+    platform::setBackColor(m_outerTextureBox, platform::lightGrey());
     platform::setBackColor(m_outerColorText, options::white());
-    platform::setBackColor(m_outerTextureText, options::lightGrey());
+    platform::setBackColor(m_outerTextureText, platform::lightGrey());
     m_outerTextureText->setEnabled(false);
     platform::setBackColor(m_innerColorText, options::systemWindow());
-    platform::setBackColor(m_innerTextureText, options::lightGrey());
+    platform::setBackColor(m_innerTextureText, platform::lightGrey());
     m_innerTextureText->setEnabled(false);
 
     // Connected after the start values are in: creating the dialog runs no reaction.
@@ -131,7 +131,7 @@ void frmGenOpts::createUnitsFrame(const settings::GenOpts &start) {
         m_useBoxes[i]->setEnabled(first);
         m_nameBoxes[i]->setEnabled(first);
         platform::setBackColor(m_nameBoxes[i],
-                               first ? options::systemWindow() : options::lightGrey());
+                               first ? options::systemWindow() : platform::lightGrey());
         m_defineFacesButtons[i]->setEnabled(first);
 
         connect(m_useBoxes[i], &platform::CheckBox::clickReaction, this,
@@ -146,7 +146,7 @@ void frmGenOpts::followUseBoxes() {
         const bool on = m_useBoxes[i]->value() == 1;
         m_defineFacesButtons[i]->setEnabled(on);
         m_nameBoxes[i]->setEnabled(on);
-        platform::setBackColor(m_nameBoxes[i], on ? options::white() : options::lightGrey());
+        platform::setBackColor(m_nameBoxes[i], on ? options::white() : platform::lightGrey());
     }
 }
 
@@ -157,7 +157,7 @@ void frmGenOpts::basePairRule(platform::CheckBox *box, platform::CheckBox *partn
                               QLineEdit *chosenText, QLineEdit *otherText, bool enableChosen) {
     if (box->value() == 1) {
         partner->setValue(0);
-        platform::setBackColor(otherText, options::lightGrey());
+        platform::setBackColor(otherText, platform::lightGrey());
         if (enableChosen)
             chosenText->setEnabled(true);
         platform::setBackColor(chosenText, options::white());

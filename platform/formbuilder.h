@@ -61,6 +61,11 @@ public:
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
 
+// The light grey of the fixed layouts' panels, pages and frames.
+inline QColor lightGrey() {
+    return QColor(192, 192, 192);
+}
+
 // Shows a window, or brings the one already shown to the front: a minimised window comes back
 // first, and it becomes the active window (a child window the active child of its main window).
 void showOrRaise(QWidget *window);

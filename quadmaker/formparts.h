@@ -12,7 +12,6 @@ class QWidget;
 namespace quadmaker {
 
 inline const QColor darkGrey(128, 128, 128);
-inline const QColor lightGrey(192, 192, 192);
 
 // The design font; its stand-in is about 8 % wider than the font the layout was drawn for, so it is
 // narrowed to keep every caption inside its fixed box.

@@ -31,7 +31,6 @@
 
 using platform::setBackColor;
 using quadmaker::darkGrey;
-using quadmaker::lightGrey;
 using quadmaker::units;
 
 namespace {
@@ -118,7 +117,7 @@ void frmQuadMake::createButtonColumn() {
     QFrame *column = pictureBox(this, QStringLiteral("Picture4"), 10875, 900, 795, 5940);
     // Each holder covers the bottom edge of the one above it.
     m_showCodeHolder = pictureBox(column, QStringLiteral("Picture5"), 60, 60, 645, 1155);
-    setBackColor(m_showCodeHolder, lightGrey);
+    setBackColor(m_showCodeHolder, platform::lightGrey());
     CommandButton *showCode = button(m_showCodeHolder, QStringLiteral("Command21"),
                                      QStringLiteral("Show Code"), 15, 15, 555, 1065);
     m_frontViewHolder = pictureBox(column, QStringLiteral("Picture6"), 60, 1200, 660, 1080);
@@ -301,14 +300,14 @@ void frmQuadMake::showCode() {
     m_frontView->hide();
     m_codeView->show();
     m_sideView->hide();
-    setHolderColors(darkGrey, lightGrey, lightGrey);
+    setHolderColors(darkGrey, platform::lightGrey(), platform::lightGrey());
 }
 
 void frmQuadMake::showFrontView() {
     m_frontView->show();
     m_codeView->hide();
     m_sideView->hide();
-    setHolderColors(lightGrey, darkGrey, lightGrey);
+    setHolderColors(platform::lightGrey(), darkGrey, platform::lightGrey());
     labelFrontView();
 }
 
@@ -316,7 +315,7 @@ void frmQuadMake::showSideView() {
     m_frontView->hide();
     m_codeView->hide();
     m_sideView->show();
-    setHolderColors(lightGrey, lightGrey, darkGrey);
+    setHolderColors(platform::lightGrey(), platform::lightGrey(), darkGrey);
     // Unit 1 whatever unit is current: its Z boxes are written again from its bars.
     syncZ(1);
     labelSideView();

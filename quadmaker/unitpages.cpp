@@ -283,7 +283,7 @@ void Builder::createTranslateTab(int unit, QWidget *page) {
         auto *frame = platform::placed(new QGroupBox(page), indexedName(f.name, i), f.place.l,
                                        f.place.t, f.place.w, f.place.h);
         if (f.lightGrey)
-            setBackColor(frame, lightGrey);
+            setBackColor(frame, platform::lightGrey());
         const int arrowIndex = i + f.arrowIndexOffset;
         const ArrowLine &a = f.arrow;
         arrow(frame, indexedName(a.name, arrowIndex), a.x1, a.y1, a.x2, a.y2);
@@ -310,7 +310,7 @@ UnitPages createUnitPages(QWidget *parent) {
     Builder builder(pages);
     auto *unitTabs = new TabControl(TabControl::Edge::Bottom, 225, parent);
     unitTabs->setObjectName(QStringLiteral("SSTab1"));
-    unitTabs->setPageColor(lightGrey);
+    unitTabs->setPageColor(platform::lightGrey());
     placeTwips(unitTabs, 180, 5505, 10560, 2370);
     pages.unitTabs = unitTabs;
 
@@ -318,7 +318,7 @@ UnitPages createUnitPages(QWidget *parent) {
         QWidget *unitPage = unitTabs->addPage(model::unitTabCaption(u));
         auto *inner = new TabControl(TabControl::Edge::Top, 295, unitPage);
         inner->setObjectName(QLatin1String(innerNames[std::size_t(u - 1)]));
-        inner->setPageColor(lightGrey);
+        inner->setPageColor(platform::lightGrey());
         placeTwips(inner, -105, 15, 10710, 2100);
         builder.createXTab(u, inner->addPage(QStringLiteral("X-Plane Movement (L/R)")));
         builder.createYTab(u, inner->addPage(QStringLiteral("Y-Plane Movement (U/D)")));

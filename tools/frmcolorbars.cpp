@@ -25,7 +25,7 @@ frmColorBars::frmColorBars(QWidget *parent)
     setObjectName(QStringLiteral("frmColorBars"));
     setWindowTitle(QStringLiteral("   Tintory Picker"));
     setWindowIcon(appIcon());
-    platform::setRoleColor(this, QPalette::Window, QColor(192, 192, 192));
+    platform::setRoleColor(this, QPalette::Window, platform::lightGrey());
 
     QAction *about = menuBar()->addAction(QStringLiteral("&About"));
     about->setObjectName(QStringLiteral("mnuabout"));

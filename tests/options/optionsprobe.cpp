@@ -26,7 +26,7 @@ QString colorCode(const QLineEdit *box) {
     const QColor c = platform::backColor(box);
     if (c == options::white())
         return QStringLiteral("W");
-    if (c == options::lightGrey())
+    if (c == platform::lightGrey())
         return QStringLiteral("G");
     if (c == options::buttonFace())
         return QStringLiteral("B");
