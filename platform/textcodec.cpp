@@ -1,5 +1,8 @@
 #include "platform/textcodec.h"
 
+#include "platform/textcodecvector.h"
+#include "platform/utf8.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -18,34 +21,6 @@ constexpr char16_t frameStart = 0xFDD0; // QTextBeginningOfFrame
 constexpr char16_t frameEnd = 0xFDD1;   // QTextEndOfFrame
 
 const QByteArray utf8Bom("\xEF\xBB\xBF");
-
-bool isContinuation(uchar b) {
-    return (b & 0xC0) == 0x80;
-}
-
-// The length of the valid UTF-8 sequence that starts a non-ASCII byte at p, or 0 if there is
-// none: no overlong forms, no surrogates, nothing beyond U+10FFFF.
-int utf8SequenceLength(const uchar *p, const uchar *end) {
-    const uchar b = p[0];
-    const qsizetype left = end - p;
-    if (b >= 0xC2 && b <= 0xDF)
-        return left >= 2 && isContinuation(p[1]) ? 2 : 0;
-    if (b >= 0xE0 && b <= 0xEF) {
-        if (left < 3 || !isContinuation(p[1]) || !isContinuation(p[2]))
-            return 0;
-        if ((b == 0xE0 && p[1] < 0xA0) || (b == 0xED && p[1] > 0x9F))
-            return 0;
-        return 3;
-    }
-    if (b >= 0xF0 && b <= 0xF4) {
-        if (left < 4 || !isContinuation(p[1]) || !isContinuation(p[2]) || !isContinuation(p[3]))
-            return 0;
-        if ((b == 0xF0 && p[1] < 0x90) || (b == 0xF4 && p[1] > 0x8F))
-            return 0;
-        return 4;
-    }
-    return 0;
-}
 
 // The number of ASCII bytes from p on, checked sixteen at a time.
 qsizetype asciiRun(const uchar *p, const uchar *end) {
@@ -78,7 +53,7 @@ Utf8Census utf8Census(const uchar *p, const uchar *end) {
             inStrayRun = false;
             continue;
         }
-        const int n = utf8SequenceLength(p, end);
+        const int n = utf8::sequenceLength(p, end);
         if (n) {
             ++census.multiByte;
             p += n;
@@ -91,18 +66,27 @@ Utf8Census utf8Census(const uchar *p, const uchar *end) {
     return census;
 }
 
+// QString::fromUtf8 drops a BOM at the start, but after the file's own one a second is text.
+QString utf8Text(QByteArrayView bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
 // Decodes UTF-8 that holds stray bytes: valid stretches go through Qt's decoder, and each stray
 // byte becomes its stand-in character.
 QString decodeWithStrayBytes(const uchar *p, const uchar *end) {
     QString text(end - p, Qt::Uninitialized); // never more characters than bytes
     QChar *out = text.data();
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // A stretch after a stray byte may start with U+FEFF, which is a character there, not a BOM.
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const uchar *valid = p;
     while (p < end) {
         p += asciiRun(p, end);
         if (p == end)
             break;
-        if (const int n = utf8SequenceLength(p, end)) {
+        if (const int n = utf8::sequenceLength(p, end)) {
             p += n;
             continue;
         }
@@ -456,6 +440,19 @@ QString lineEndText(LineEnd end) {
 }
 
 DecodedText decodeText(QByteArrayView bytes) {
+    if (vectorcodec::available()) {
+        const bool bom = bytes.startsWith(utf8Bom);
+        if (std::optional<DecodedText> decoded =
+                vectorcodec::decode(bom ? bytes.sliced(utf8Bom.size()) : bytes, bom)) {
+            if (bom)
+                decoded->encoding = TextEncoding::Utf8WithBom;
+            return *std::move(decoded);
+        }
+    }
+    return decodeTextPortably(bytes);
+}
+
+DecodedText decodeTextPortably(QByteArrayView bytes) {
     DecodedText result;
     const bool bom = bytes.startsWith(utf8Bom);
     const QByteArrayView body = bom ? bytes.sliced(utf8Bom.size()) : bytes;
@@ -473,12 +470,12 @@ DecodedText decodeText(QByteArrayView bytes) {
     }
     // Valid UTF-8 decodes without a replacement character; only a text that has one (which a
     // valid file may hold too) needs the check.
-    result.text = QString::fromUtf8(body);
+    result.text = utf8Text(body);
     if (splitInPlace(result.text, result.lineEnds, true))
         return result;
     result.lineEnds.clear();
     if (body.isValidUtf8())
-        result.text = QString::fromUtf8(body);
+        result.text = utf8Text(body);
     else
         result.text = decodeInvalidUtf8(bytes, bom, &result.encoding);
     splitInPlace(result.text, result.lineEnds);

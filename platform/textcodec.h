@@ -40,6 +40,8 @@ constexpr bool isStrayByteChar(char16_t c) {
 }
 
 DecodedText decodeText(QByteArrayView bytes);
+// The same without the vector paths, as a processor without AVX2 runs it.
+DecodedText decodeTextPortably(QByteArrayView bytes);
 
 // The same split for a text that is already characters (the clipboard's): CR LF, LF, a lone CR
 // and the three Unicode line ends each become '\n', and what each was is recorded.

@@ -1,5 +1,7 @@
 #include "platform/textcodec.h"
+#include "platform/textcodecvector.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using platform::DecodedText;
@@ -13,6 +15,20 @@ namespace {
 // The character that stands for a stray byte.
 QString stray(uchar byte) {
     return QString(QChar(char16_t(0xDC00 | byte)));
+}
+
+// A file of random pieces: each kind of line end, ASCII runs long enough for the vector blocks,
+// valid and cut-off UTF-8, stray bytes, Latin-1 letters, a BOM and the Unicode line ends.
+QByteArray randomFile(QRandomGenerator &random, int pieces) {
+    static const QByteArray alphabet[] = {
+        "\r\n", "\n", "\r", "\r\r\n", "\n\r", "x", "vertex 1 2 3",
+        QByteArray(40, 'a'), QByteArray(31, 'b'), "\xc3\xa9", "\xe2\x9c\x93", "\xf0\x9f\x98\x80",
+        "\xff", "\xc3", "\xe9", "\x80\x80", "\xed\xa0\x80", "\xef\xbb\xbf", "\xe2\x80\xa9",
+        "\xef\xb7\x90", "\xef\xb7\x91", "\xef\xbf\xbd"};
+    QByteArray bytes;
+    for (int i = 0; i < pieces; ++i)
+        bytes += alphabet[random.bounded(int(std::size(alphabet)))];
+    return bytes;
 }
 
 // The line end that bytes stand for.
@@ -173,11 +189,14 @@ private Q_SLOTS:
         QTest::newRow("stray bytes between UTF-8")
             << QByteArray("\xc3\xa9\xff\xfe\r\n\xe2\x82\r\xf0\x9f\x98\x80\xc0\xaf\xed\xa0\x80");
         QTest::newRow("Latin-1 with CR LF") << QByteArray("caf\xe9 line one\r\nna\xefve\r\n");
+        QTest::newRow("a second byte order mark is text") << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx\r\n");
+        QTest::newRow("U+FEFF right after a stray byte") << QByteArray("\xff\xef\xbb\xbf\xc3\xa9\r\n");
     }
 
     void roundTripsBytes() {
         QFETCH(QByteArray, bytes);
         QCOMPARE(platform::encodeText(platform::decodeText(bytes)), bytes);
+        QCOMPARE(platform::encodeText(platform::decodeTextPortably(bytes)), bytes);
     }
 
     void encodesEdits_data() {
@@ -255,6 +274,41 @@ private Q_SLOTS:
         const DecodedText decoded = platform::decodeText(bytes);
         QCOMPARE(decoded.encoding, TextEncoding::Utf8);
         QVERIFY(platform::encodeText(decoded) == bytes);
+    }
+
+    // The vector paths must split and decode exactly as the portable ones, which processors
+    // without AVX2 take, and every file must come back byte for byte.
+    void vectorPathsAgreeWithThePortableOnes_data() {
+        QTest::addColumn<int>("pieces");
+        QTest::addColumn<int>("files");
+        QTest::newRow("short files") << 12 << 4000;
+        QTest::newRow("files of a few blocks") << 60 << 2000;
+        QTest::newRow("long files") << 2000 << 60;
+    }
+    void vectorPathsAgreeWithThePortableOnes() {
+        QFETCH(int, pieces);
+        QFETCH(int, files);
+        QRandomGenerator random{quint32(pieces)};
+        for (int i = 0; i < files; ++i) {
+            QByteArray bytes = randomFile(random, random.bounded(pieces + 1));
+            // Mostly ASCII with a rare other piece, so that the ASCII pass runs a while first.
+            if (i % 3 == 0)
+                bytes = QByteArray(random.bounded(200), 'q') + bytes.right(5);
+            const DecodedText portable = platform::decodeTextPortably(bytes);
+            const DecodedText decoded = platform::decodeText(bytes);
+            if (decoded != portable) {
+                qWarning() << "file" << bytes.toHex(' ');
+                QCOMPARE(decoded.text, portable.text);
+                QCOMPARE(decoded.lineEnds, portable.lineEnds);
+                QCOMPARE(decoded.encoding, portable.encoding);
+            }
+            if (platform::encodeText(decoded) != bytes) {
+                qWarning() << "file" << bytes.toHex(' ');
+                QCOMPARE(platform::encodeText(decoded).toHex(' '), bytes.toHex(' '));
+            }
+        }
+        if (!platform::vectorcodec::available())
+            QSKIP("This processor has no AVX2; only the portable paths ran.");
     }
 };
 
