@@ -562,6 +562,14 @@ bool encodingHolds(QStringView text, TextEncoding encoding) {
 }
 
 QByteArray encodeText(const DecodedText &decoded) {
+    if (vectorcodec::available()) {
+        if (std::optional<QByteArray> bytes = vectorcodec::encode(decoded))
+            return *std::move(bytes);
+    }
+    return encodeTextPortably(decoded);
+}
+
+QByteArray encodeTextPortably(const DecodedText &decoded) {
     const QString chars = joinLineEnds(decoded.text, decoded.lineEnds);
     switch (decoded.encoding) {
     case TextEncoding::Latin1:

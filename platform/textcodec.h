@@ -56,5 +56,6 @@ bool encodingHolds(QStringView text, TextEncoding encoding);
 // are CR LF. Characters the encoding cannot hold (encodingHolds) are written as '?'; callers ask
 // first and write as UTF-8 instead.
 QByteArray encodeText(const DecodedText &decoded);
+QByteArray encodeTextPortably(const DecodedText &decoded);
 
 } // namespace platform

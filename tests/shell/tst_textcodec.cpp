@@ -310,6 +310,43 @@ private Q_SLOTS:
         if (!platform::vectorcodec::available())
             QSKIP("This processor has no AVX2; only the portable paths ran.");
     }
+
+    // Edited text: any characters, lone surrogates too, and a record of line ends shorter or
+    // longer than the text's count of them.
+    void vectorEncodingAgreesWithThePortableOne_data() {
+        QTest::addColumn<int>("pieces");
+        QTest::addColumn<int>("texts");
+        QTest::newRow("short texts") << 12 << 4000;
+        QTest::newRow("texts of a few blocks") << 60 << 2000;
+        QTest::newRow("long texts") << 2000 << 60;
+    }
+    void vectorEncodingAgreesWithThePortableOne() {
+        QFETCH(int, pieces);
+        QFETCH(int, texts);
+        static const QString alphabet[] = {
+            u"\n"_qs, u"\n\n"_qs, u"x"_qs, u"vertex 1 2 3"_qs, QString(40, u'a'), QString(31, u'b'),
+            u"\u00e9"_qs, u"\u2713"_qs, u"\U0001F600"_qs, stray(0xff), stray(0x80),
+            QString(QChar(0xD83D)), QString(QChar(0xDC01)), u"\u2029"_qs, u"\ufeff"_qs};
+        QRandomGenerator random{quint32(pieces)};
+        for (int i = 0; i < texts; ++i) {
+            DecodedText decoded;
+            const int count = random.bounded(pieces + 1);
+            for (int k = 0; k < count; ++k)
+                decoded.text += alphabet[random.bounded(int(std::size(alphabet)))];
+            const qsizetype lines = decoded.text.count(u'\n') + random.bounded(-3, 3);
+            for (qsizetype k = 0; k < lines; ++k)
+                decoded.lineEnds.append(LineEnd(random.bounded(i % 4 ? 3 : 6)));
+            decoded.encoding = TextEncoding(random.bounded(3));
+            const QByteArray portable = platform::encodeTextPortably(decoded);
+            if (platform::encodeText(decoded) != portable) {
+                QList<int> ends;
+                for (const LineEnd e : std::as_const(decoded.lineEnds))
+                    ends.append(int(e));
+                qWarning() << "text" << decoded.text << "ends" << ends << int(decoded.encoding);
+                QCOMPARE(platform::encodeText(decoded).toHex(' '), portable.toHex(' '));
+            }
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_TextCodec)
