@@ -30,6 +30,8 @@ struct Tables {
     alignas(16) std::array<std::array<uchar, 16>, 17> shiftUp{};
     // Drops byte k, moving the ones after it down; row 16 drops none.
     alignas(16) std::array<std::array<uchar, 16>, 17> dropOne{};
+    // 32 zeros, then 32 ones: the 32 bytes from 32 - k on mark the bytes from k up.
+    alignas(32) std::array<uchar, 64> fromK{};
 };
 
 constexpr Tables makeTables() {
@@ -51,6 +53,8 @@ constexpr Tables makeTables() {
         for (int i = 0; i < 16; ++i)
             t.dropOne[k][i] = i < k ? uchar(i) : i + 1 < 16 ? uchar(i + 1) : uchar(0x80);
     }
+    for (int i = 32; i < 64; ++i)
+        t.fromK[i] = 0xFF;
     return t;
 }
 
@@ -85,6 +89,7 @@ public:
         m_out16 = reinterpret_cast<char16_t *>(m_text.data());
         m_ends.resize((end - begin) / 32 + 64);
         m_e = m_ends.data();
+        m_uniform = firstLineEnd(begin, end);
     }
 
     // False if the bytes hold a Unicode line end, which the portable path handles.
@@ -216,9 +221,51 @@ private:
         return squeeze(x, ~dropped & 0xFFFF, count);
     }
 
-    ZEMBRICK_AVX2 static __m128i quarter(const Block &b, int q) {
-        return q & 1 ? _mm256_extracti128_si256(b.chars[q / 2], 1)
-                     : _mm256_castsi256_si128(b.chars[q / 2]);
+    // Stores 32 bytes (as characters or as bytes) and moves the output on by count.
+    template <bool intoChars>
+    ZEMBRICK_AVX2 static void store32(__m256i x, unsigned count, char16_t *&out16, uchar *&out8) {
+        if constexpr (intoChars) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(out16),
+                                _mm256_cvtepu8_epi16(_mm256_castsi256_si128(x)));
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(out16 + 16),
+                                _mm256_cvtepu8_epi16(_mm256_extracti128_si256(x, 1)));
+            out16 += count;
+        } else {
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(out8), x);
+            out8 += count;
+        }
+    }
+
+    template <bool intoChars>
+    ZEMBRICK_AVX2 static void store16(__m128i x, unsigned count, char16_t *&out16, uchar *&out8) {
+        if constexpr (intoChars) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(out16), _mm256_cvtepu8_epi16(x));
+            out16 += count;
+        } else {
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out8), x);
+            out8 += count;
+        }
+    }
+
+    // 32 bytes without those whose bit is set in dropped. One dropped byte at k is a blend of
+    // the bytes with themselves one place on, from k up; more go sixteen at a time.
+    template <bool intoChars>
+    ZEMBRICK_AVX2 static void storeWithoutDropped(__m256i x, quint32 dropped, char16_t *&out16,
+                                                  uchar *&out8) {
+        if (Q_LIKELY(!(dropped & (dropped - 1)))) {
+            const unsigned k = _tzcnt_u32(dropped);
+            const __m256i next = _mm256_alignr_epi8(_mm256_permute2x128_si256(x, x, 0x81), x, 1);
+            const __m256i from = _mm256_loadu_si256(
+                reinterpret_cast<const __m256i *>(tables.fromK.data() + 32 - k));
+            store32<intoChars>(_mm256_blendv_epi8(x, next, from), 32 - (dropped != 0), out16,
+                               out8);
+            return;
+        }
+        unsigned count = 0;
+        const __m128i low = withoutDropped(_mm256_castsi256_si128(x), dropped & 0xFFFF, &count);
+        store16<intoChars>(low, count, out16, out8);
+        const __m128i high = withoutDropped(_mm256_extracti128_si256(x, 1), dropped >> 16, &count);
+        store16<intoChars>(high, count, out16, out8);
     }
 
     ZEMBRICK_AVX2 static LineEnd *storeEnds(const Block &b, LineEnd *e) {
@@ -240,21 +287,51 @@ private:
         return e + n;
     }
 
-    // The 64-byte blocks from m_p on, each squeezed into characters (ASCII only: false at the
-    // first block with another byte) or into bytes (counting what decides the encoding: false
-    // at a Unicode line end). Kept in locals, which the stores through char types would
-    // otherwise make the compiler read back from this object after each one.
-    template <bool intoChars> ZEMBRICK_AVX2 bool blocks() {
+    // While a file's line ends are all of one kind they are only counted, and written at once.
+    static constexpr int mixedEnds = -1;
+    int m_uniform = mixedEnds;
+    qsizetype m_pending = 0;
+
+    // The kind of the file's first line end, which the blocks take for the kind of them all
+    // until one proves otherwise.
+    static int firstLineEnd(const uchar *p, const uchar *end) {
+        for (const uchar *stop = qMin(end, p + 4096); p < stop; ++p) {
+            if (*p == '\n')
+                return int(LineEnd::Lf);
+            if (*p == '\r')
+                return int(p + 1 < end && p[1] == '\n' ? LineEnd::CrLf : LineEnd::Cr);
+        }
+        return mixedEnds;
+    }
+
+    void writePending() {
+        if (!m_pending)
+            return;
+        roomForEnds(m_pending);
+        std::memset(m_e, m_uniform, size_t(m_pending));
+        m_e += m_pending;
+        m_pending = 0;
+    }
+
+    enum class Stop { AtEnd, AtByte, MixedEnds };
+
+    // The 64-byte blocks from m_p on, each squeezed into characters (ASCII only: stops at the
+    // first block with another byte) or into bytes (counting what decides the encoding: stops
+    // at a Unicode line end). With uniform set, all line ends must be of that kind. Kept in
+    // locals, which the stores through char types would otherwise make the compiler read back
+    // from this object after each one.
+    template <bool intoChars, int uniform> ZEMBRICK_AVX2 Stop blocks() {
         const uchar *const end = m_end;
         const uchar *p = m_p;
         char16_t *out16 = m_out16;
         uchar *out8 = m_out8;
         LineEnd *e = m_e;
         LineEnd *eLimit = m_ends.data() + m_ends.size();
+        qsizetype pending = m_pending;
         quint64 crCarry = p > m_begin && p[-1] == '\r';
-        bool whole = true;
+        Stop stop = Stop::AtEnd;
         for (; end - p > blockSize; p += blockSize) {
-            if (eLimit - e < blockSize) {
+            if (uniform == mixedEnds && eLimit - e < blockSize) {
                 m_e = e;
                 roomForEnds(blockSize);
                 e = m_e;
@@ -262,16 +339,26 @@ private:
             }
             const __m256i v0 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
             const __m256i v1 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 32));
-            quint64 nonAscii = bits(v0, v1);
             if constexpr (intoChars) {
-                if (nonAscii) {
-                    whole = false;
+                if (!_mm256_testz_si256(_mm256_or_si256(v0, v1), _mm256_set1_epi8(char(0x80)))) {
+                    stop = Stop::AtByte;
                     break;
                 }
             }
-            const Block b = block(p, v0, v1, &crCarry);
+            quint64 carry = crCarry;
+            const Block b = block(p, v0, v1, &carry);
+            if constexpr (uniform != mixedEnds) {
+                const quint64 others = uniform == int(LineEnd::Lf) ? b.dropped | b.loneCr
+                                       : uniform == int(LineEnd::Cr) ? b.dropped | b.loneLf
+                                                                     : b.loneCr | b.loneLf;
+                if (others) {
+                    stop = Stop::MixedEnds;
+                    break;
+                }
+            }
+            crCarry = carry;
             if constexpr (!intoChars) {
-                if (nonAscii) {
+                if (quint64 nonAscii = bits(v0, v1)) {
                     const qsizetype at = out8 - reinterpret_cast<const uchar *>(m_bytes.constData());
                     do {
                         const unsigned i = unsigned(_tzcnt_u64(nonAscii));
@@ -280,30 +367,53 @@ private:
                         countNonAscii(p + i, at + i - _mm_popcnt_u64(b.dropped & before));
                     } while (nonAscii);
                     if (m_unicodeLineEnd) {
-                        whole = false;
+                        stop = Stop::AtByte;
                         break;
                     }
                 }
             }
-            for (int q = 0; q < 4; ++q) {
-                unsigned count = 0;
-                const __m128i x =
-                    withoutDropped(quarter(b, q), unsigned(b.dropped >> (16 * q)) & 0xFFFF, &count);
-                if constexpr (intoChars) {
-                    _mm256_storeu_si256(reinterpret_cast<__m256i *>(out16), _mm256_cvtepu8_epi16(x));
-                    out16 += count;
-                } else {
-                    _mm_storeu_si128(reinterpret_cast<__m128i *>(out8), x);
-                    out8 += count;
-                }
+            if constexpr (uniform == int(LineEnd::Lf) || uniform == int(LineEnd::Cr)) {
+                store32<intoChars>(b.chars[0], 32, out16, out8);
+                store32<intoChars>(b.chars[1], 32, out16, out8);
+            } else {
+                storeWithoutDropped<intoChars>(b.chars[0], quint32(b.dropped), out16, out8);
+                storeWithoutDropped<intoChars>(b.chars[1], quint32(b.dropped >> 32), out16, out8);
             }
-            e = storeEnds(b, e);
+            if constexpr (uniform == mixedEnds)
+                e = storeEnds(b, e);
+            else
+                pending += qsizetype(_mm_popcnt_u64(b.starts));
         }
         m_p = p;
         m_out16 = out16;
         m_out8 = out8;
         m_e = e;
-        return whole;
+        m_pending = pending;
+        return stop;
+    }
+
+    // The blocks, taking the file's first kind of line end for all of them until a block
+    // holds another; true if they ran to the end.
+    template <bool intoChars> ZEMBRICK_AVX2 bool allBlocks() {
+        if (m_uniform != mixedEnds) {
+            Stop stop = Stop::MixedEnds;
+            switch (m_uniform) {
+            case int(LineEnd::CrLf):
+                stop = blocks<intoChars, int(LineEnd::CrLf)>();
+                break;
+            case int(LineEnd::Lf):
+                stop = blocks<intoChars, int(LineEnd::Lf)>();
+                break;
+            case int(LineEnd::Cr):
+                stop = blocks<intoChars, int(LineEnd::Cr)>();
+                break;
+            }
+            writePending();
+            if (stop != Stop::MixedEnds)
+                return stop == Stop::AtEnd;
+            m_uniform = mixedEnds;
+        }
+        return blocks<intoChars, mixedEnds>() == Stop::AtEnd;
     }
 
     // ASCII bytes into characters; false at the first other byte (m_p left at its block).
@@ -314,7 +424,7 @@ private:
                 return false;
             asciiByte();
         }
-        if (!blocks<true>())
+        if (!allBlocks<true>())
             return false;
         while (m_p < m_end) {
             if (*m_p >= 0x80)
@@ -349,7 +459,7 @@ private:
     ZEMBRICK_AVX2 bool bytePass() {
         if (m_p == m_begin && m_p < m_end)
             scalarByte();
-        if (!blocks<false>())
+        if (!allBlocks<false>())
             return false;
         while (m_p < m_end)
             scalarByte();

@@ -291,9 +291,19 @@ private Q_SLOTS:
         QRandomGenerator random{quint32(pieces)};
         for (int i = 0; i < files; ++i) {
             QByteArray bytes = randomFile(random, random.bounded(pieces + 1));
-            // Mostly ASCII with a rare other piece, so that the ASCII pass runs a while first.
-            if (i % 3 == 0)
+            // Mostly ASCII with a rare other piece, so that the ASCII pass runs a while first,
+            // or many lines with one kind of end before the others, so that the blocks taking
+            // one kind for all meet another anywhere.
+            if (i % 3 == 0) {
                 bytes = QByteArray(random.bounded(200), 'q') + bytes.right(5);
+            } else if (i % 3 == 1) {
+                static const QByteArray ends[] = {"\r\n", "\n", "\r"};
+                const QByteArray end = ends[random.bounded(3)];
+                QByteArray lines;
+                for (int line = random.bounded(60); line > 0; --line)
+                    lines += QByteArray(random.bounded(50), 'v') + end;
+                bytes = lines + bytes;
+            }
             const DecodedText portable = platform::decodeTextPortably(bytes);
             const DecodedText decoded = platform::decodeText(bytes);
             if (decoded != portable) {
