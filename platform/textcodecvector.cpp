@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstring>
+#include <limits>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -522,8 +523,28 @@ public:
     // False where the text holds a surrogate that is neither half of a pair nor a stray byte,
     // which the portable path writes.
     ZEMBRICK_AVX2 bool run(QByteArray &result) {
+        // While the line ends are all of one kind the blocks need not look them up.
+        auto [uniform, upTo] = firstRun();
         while (m_in < m_end) {
-            blocks();
+            bool withinRun = true;
+            switch (uniform) {
+            case int(LineEnd::CrLf):
+                withinRun = blocks<int(LineEnd::CrLf)>(upTo);
+                break;
+            case int(LineEnd::Lf):
+                withinRun = blocks<int(LineEnd::Lf)>(upTo);
+                break;
+            case int(LineEnd::Cr):
+                withinRun = blocks<int(LineEnd::Cr)>(upTo);
+                break;
+            default:
+                blocks<mixedEnds>(0);
+                break;
+            }
+            if (!withinRun) {
+                uniform = mixedEnds;
+                continue;
+            }
             const bool rest = m_end - m_in < 64;
             if (!slowly(rest ? m_end : qMin(m_in + 32, m_end), !rest))
                 return false;
@@ -571,14 +592,33 @@ private:
         return crLf;
     }
 
-    // Stops before a block it cannot take and before the last 64 characters.
-    ZEMBRICK_AVX2 void blocks() {
+    // A block's bytes with its one line end, at k (32: none), written as kind: the CR or LF in
+    // place, or for a CR LF a CR there and the rest one place on, the last byte beyond the 32.
+    ZEMBRICK_AVX2 static unsigned oneLineEnd(uchar *o, __m256i bytes, __m256i isLf, unsigned k,
+                                             LineEnd kind) {
+        const unsigned crLf = k < 32 && kind == LineEnd::CrLf;
+        const __m256i flip = _mm256_set1_epi8(kind == LineEnd::Lf ? 0 : '\r' ^ '\n');
+        const __m256i here = _mm256_xor_si256(bytes, _mm256_and_si256(isLf, flip));
+        const __m256i later =
+            _mm256_alignr_epi8(bytes, _mm256_permute2x128_si256(bytes, bytes, 0x08), 15);
+        const __m256i from = _mm256_loadu_si256(
+            reinterpret_cast<const __m256i *>(tables.fromK.data() + 32 - (crLf ? k + 1 : 32)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(o + 1), bytes);
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(o), _mm256_blendv_epi8(here, later, from));
+        return crLf;
+    }
+
+    // Stops before a block it cannot take and before the last 64 characters. With uniform set,
+    // every line end up to line upTo is of that kind, and a block that reaches past it stops
+    // the run (false).
+    template <int uniform> ZEMBRICK_AVX2 bool blocks(qsizetype upTo) {
         const char16_t *const end = m_end;
         const char16_t *in = m_in;
         uchar *o = m_o;
         qsizetype line = m_line;
         uchar *limit = reinterpret_cast<uchar *>(m_bytes.data()) + m_bytes.size();
         const __m256i high = _mm256_set1_epi16(short(0xFF80));
+        bool withinRun = true;
         // A block reads up to 64 characters: its own and the 32 from a line end on.
         for (; end - in >= 64; in += 32) {
             if (limit - o < 128) {
@@ -602,35 +642,40 @@ private:
                 if (!taken)
                     break;
             }
-            const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(a, b), 0xD8);
-            _mm256_storeu_si256(reinterpret_cast<__m256i *>(o), bytes);
-            quint32 lfs = quint32(
-                _mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\n'))));
-            lfs = _bzhi_u32(lfs, taken);
+            __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(a, b), 0xD8);
+            const __m256i isLf = _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\n'));
+            quint32 lfs = _bzhi_u32(quint32(_mm256_movemask_epi8(isLf)), taken);
             const unsigned n = unsigned(_mm_popcnt_u32(lfs));
             unsigned s = 0;
-            if (Q_LIKELY(n <= 2 && m_endCount - line >= 2)) {
-                // A missing second line end (k = 32) writes only past the block, where the next
-                // one writes over it.
-                const unsigned k0 = _tzcnt_u32(lfs);
-                const unsigned k1 = _tzcnt_u32(_blsr_u32(lfs));
-                const LineEnd e0 = m_ends[line];
-                const LineEnd e1 = m_ends[line + 1];
-                if (Q_UNLIKELY((k0 < 32 && e0 > LineEnd::Cr) || (k1 < 32 && e1 > LineEnd::Cr)))
+            if constexpr (uniform != mixedEnds) {
+                if (line + n > upTo) {
+                    withinRun = false;
                     break;
-                s = lineEnd(in, o, k0, 0, e0, k0 < 32);
-                s += lineEnd(in, o, k1, s, e1, k1 < 32);
+                }
+            }
+            if constexpr (uniform == int(LineEnd::Lf)) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i *>(o), bytes);
+            } else if constexpr (uniform == int(LineEnd::Cr)) {
+                bytes = _mm256_xor_si256(bytes, _mm256_and_si256(isLf, _mm256_set1_epi8('\r' ^ '\n')));
+                _mm256_storeu_si256(reinterpret_cast<__m256i *>(o), bytes);
             } else {
-                bool unicode = false;
-                for (qsizetype l = line; lfs; lfs = _blsr_u32(lfs), ++l)
-                    unicode |= endAt(l) > LineEnd::Cr;
-                if (unicode)
-                    break;
-                lfs = _bzhi_u32(quint32(_mm256_movemask_epi8(
-                                    _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\n')))),
-                                taken);
-                for (qsizetype l = line; lfs; lfs = _blsr_u32(lfs), ++l)
-                    s += lineEnd(in, o, _tzcnt_u32(lfs), s, endAt(l), true);
+                // Lines of 32 characters or more leave one line end in a block at most.
+                const LineEnd kind = uniform == mixedEnds ? endAt(line) : LineEnd::CrLf;
+                if (Q_LIKELY(n <= 1)) {
+                    if (uniform == mixedEnds && n && kind > LineEnd::Cr)
+                        break;
+                    s = oneLineEnd(o, bytes, isLf, _tzcnt_u32(lfs), kind);
+                } else {
+                    _mm256_storeu_si256(reinterpret_cast<__m256i *>(o), bytes);
+                    bool unicode = false;
+                    for (qsizetype l = line; lfs; lfs = _blsr_u32(lfs), ++l)
+                        unicode |= endAt(l) > LineEnd::Cr;
+                    if (unicode)
+                        break;
+                    lfs = _bzhi_u32(quint32(_mm256_movemask_epi8(isLf)), taken);
+                    for (qsizetype l = line; lfs; lfs = _blsr_u32(lfs), ++l)
+                        s += lineEnd(in, o, _tzcnt_u32(lfs), s, endAt(l), true);
+                }
             }
             o += taken + s;
             line += n;
@@ -642,6 +687,28 @@ private:
         m_in = in;
         m_o = o;
         m_line = line;
+        return withinRun;
+    }
+
+    // The line ends of the record's first run of one kind, and where that run ends; a run of
+    // CR LF to the end of the record goes on past it.
+    static constexpr int mixedEnds = -1;
+
+    ZEMBRICK_AVX2 std::pair<int, qsizetype> firstRun() const {
+        if (!m_endCount || m_ends[0] > LineEnd::Cr)
+            return {mixedEnds, 0};
+        const __m256i first = _mm256_set1_epi8(char(m_ends[0]));
+        qsizetype i = 0;
+        for (; m_endCount - i >= 32; i += 32) {
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(m_ends + i));
+            if (const quint32 other = ~quint32(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, first))))
+                return {int(m_ends[0]), i + _tzcnt_u32(other)};
+        }
+        while (i < m_endCount && m_ends[i] == m_ends[0])
+            ++i;
+        if (i == m_endCount && m_ends[0] == LineEnd::CrLf)
+            return {int(LineEnd::CrLf), std::numeric_limits<qsizetype>::max() / 2};
+        return {int(m_ends[0]), i};
     }
 
     void put(uchar b) { *m_o++ = b; }

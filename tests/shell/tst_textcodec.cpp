@@ -346,6 +346,13 @@ private Q_SLOTS:
             const qsizetype lines = decoded.text.count(u'\n') + random.bounded(-3, 3);
             for (qsizetype k = 0; k < lines; ++k)
                 decoded.lineEnds.append(LineEnd(random.bounded(i % 4 ? 3 : 6)));
+            // Often the ends are all of one kind, or all but one anywhere.
+            if (i % 3 == 1 && !decoded.lineEnds.isEmpty()) {
+                decoded.lineEnds.fill(LineEnd(random.bounded(3)));
+                if (random.bounded(2))
+                    decoded.lineEnds[random.bounded(decoded.lineEnds.size())] =
+                        LineEnd(random.bounded(6));
+            }
             decoded.encoding = TextEncoding(random.bounded(3));
             const QByteArray portable = platform::encodeTextPortably(decoded);
             if (platform::encodeText(decoded) != portable) {
