@@ -68,8 +68,8 @@ Utf8Census utf8Census(const uchar *p, const uchar *end) {
 
 // QString::fromUtf8 drops a BOM at the start, but after the file's own one a second is text.
 QString utf8Text(QByteArrayView bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8,
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
     return decoder.decode(bytes);
 }
 
@@ -79,8 +79,8 @@ QString decodeWithStrayBytes(const uchar *p, const uchar *end) {
     QString text(end - p, Qt::Uninitialized); // never more characters than bytes
     QChar *out = text.data();
     // A stretch after a stray byte may start with U+FEFF, which is a character there, not a BOM.
-    QStringDecoder decoder(QStringDecoder::Utf8,
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
     const uchar *valid = p;
     while (p < end) {
         p += asciiRun(p, end);

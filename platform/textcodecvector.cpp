@@ -70,8 +70,7 @@ ZEMBRICK_AVX2 inline __m128i squeeze(__m128i x, unsigned keep, unsigned *count) 
     const unsigned low = keep & 0xFF;
     const unsigned high = (keep >> 8) & 0xFF;
     const __m128i a = _mm_shuffle_epi8(x, tableRow(tables.keep[low]));
-    __m128i b = _mm_shuffle_epi8(
-        x, _mm_add_epi8(tableRow(tables.keep[high]), _mm_set1_epi8(8)));
+    __m128i b = _mm_shuffle_epi8(x, _mm_add_epi8(tableRow(tables.keep[high]), _mm_set1_epi8(8)));
     const unsigned lowCount = unsigned(_mm_popcnt_u32(low));
     b = _mm_shuffle_epi8(b, tableRow(tables.shiftUp[lowCount]));
     *count = lowCount + unsigned(_mm_popcnt_u32(high));
@@ -84,7 +83,10 @@ ZEMBRICK_AVX2 inline __m128i squeeze(__m128i x, unsigned keep, unsigned *count) 
 class Splitter {
 public:
     Splitter(const uchar *begin, const uchar *end)
-        : m_begin(begin), m_end(end), m_p(begin), m_validUpTo(begin) {
+        : m_begin(begin)
+        , m_end(end)
+        , m_p(begin)
+        , m_validUpTo(begin) {
         // Never more characters than bytes; Qt's decoder asks room for one more.
         m_text = QString(end - begin + 1, Qt::Uninitialized);
         m_out16 = reinterpret_cast<char16_t *>(m_text.data());
@@ -105,6 +107,8 @@ public:
         }
         m_text.truncate(m_out16 - reinterpret_cast<const char16_t *>(m_text.constData()));
         m_ends.resize(m_e - m_ends.constData());
+        if (m_ends.isEmpty())
+            m_ends = {}; // as the portable path leaves it: no storage, which QList's == expects
         result.text = std::move(m_text);
         result.lineEnds = std::move(m_ends);
         return true;
@@ -122,11 +126,11 @@ private:
     LineEnd *m_e = nullptr;
 
     // What decides between UTF-8 and Latin-1, counted as the portable path counts it.
-    qsizetype m_multiByte = 0;       // valid sequences of two to four bytes
-    qsizetype m_strayRuns = 0;       // runs of bytes that belong to no valid sequence
-    const uchar *m_validUpTo;        // the end of the last valid sequence
+    qsizetype m_multiByte = 0; // valid sequences of two to four bytes
+    qsizetype m_strayRuns = 0; // runs of bytes that belong to no valid sequence
+    const uchar *m_validUpTo;  // the end of the last valid sequence
     const uchar *m_strayRunEnd = nullptr;
-    QList<qsizetype> m_strays;       // where the stray bytes are in m_bytes
+    QList<qsizetype> m_strays; // where the stray bytes are in m_bytes
     bool m_unicodeLineEnd = false;
 
     void roomForEnds(qsizetype n) {
@@ -189,7 +193,7 @@ private:
 
     ZEMBRICK_AVX2 static quint64 bits(__m256i low, __m256i high) {
         return quint32(_mm256_movemask_epi8(low)) | quint64(quint32(_mm256_movemask_epi8(high)))
-                                                         << 32;
+                                                        << 32;
     }
 
     ZEMBRICK_AVX2 static Block block(const uchar *p, __m256i v0, __m256i v1, quint64 *crCarry) {
@@ -256,10 +260,9 @@ private:
         if (Q_LIKELY(!(dropped & (dropped - 1)))) {
             const unsigned k = _tzcnt_u32(dropped);
             const __m256i next = _mm256_alignr_epi8(_mm256_permute2x128_si256(x, x, 0x81), x, 1);
-            const __m256i from = _mm256_loadu_si256(
-                reinterpret_cast<const __m256i *>(tables.fromK.data() + 32 - k));
-            store32<intoChars>(_mm256_blendv_epi8(x, next, from), 32 - (dropped != 0), out16,
-                               out8);
+            const __m256i from =
+                _mm256_loadu_si256(reinterpret_cast<const __m256i *>(tables.fromK.data() + 32 - k));
+            store32<intoChars>(_mm256_blendv_epi8(x, next, from), 32 - (dropped != 0), out16, out8);
             return;
         }
         unsigned count = 0;
@@ -349,7 +352,7 @@ private:
             quint64 carry = crCarry;
             const Block b = block(p, v0, v1, &carry);
             if constexpr (uniform != mixedEnds) {
-                const quint64 others = uniform == int(LineEnd::Lf) ? b.dropped | b.loneCr
+                const quint64 others = uniform == int(LineEnd::Lf)   ? b.dropped | b.loneCr
                                        : uniform == int(LineEnd::Cr) ? b.dropped | b.loneLf
                                                                      : b.loneCr | b.loneLf;
                 if (others) {
@@ -360,7 +363,8 @@ private:
             crCarry = carry;
             if constexpr (!intoChars) {
                 if (quint64 nonAscii = bits(v0, v1)) {
-                    const qsizetype at = out8 - reinterpret_cast<const uchar *>(m_bytes.constData());
+                    const qsizetype at =
+                        out8 - reinterpret_cast<const uchar *>(m_bytes.constData());
                     do {
                         const unsigned i = unsigned(_tzcnt_u64(nonAscii));
                         nonAscii = _blsr_u64(nonAscii);
@@ -443,7 +447,9 @@ private:
         ++m_p;
     }
 
-    qsizetype bytesOut() const { return m_out8 - reinterpret_cast<const uchar *>(m_bytes.constData()); }
+    qsizetype bytesOut() const {
+        return m_out8 - reinterpret_cast<const uchar *>(m_bytes.constData());
+    }
 
     ZEMBRICK_AVX2 void scalarByte() {
         roomForEnds(1);
@@ -500,7 +506,6 @@ private:
     }
 };
 
-
 // Writes text back with its line ends. ASCII goes 32 characters at a time: packed to bytes and
 // stored whole, then for each line end (two per block cost no branch) the rest of the block is
 // stored again one place further on where a CR goes in front of the LF. Blocks with other
@@ -508,11 +513,15 @@ private:
 class Joiner {
 public:
     explicit Joiner(const DecodedText &decoded)
-        : m_begin(reinterpret_cast<const char16_t *>(decoded.text.constData())),
-          m_end(m_begin + decoded.text.size()), m_in(m_begin), m_ends(decoded.lineEnds.constData()),
-          m_endCount(decoded.lineEnds.size()), m_latin1(decoded.encoding == TextEncoding::Latin1) {
+        : m_begin(reinterpret_cast<const char16_t *>(decoded.text.constData()))
+        , m_end(m_begin + decoded.text.size())
+        , m_in(m_begin)
+        , m_ends(decoded.lineEnds.constData())
+        , m_endCount(decoded.lineEnds.size())
+        , m_latin1(decoded.encoding == TextEncoding::Latin1) {
         // Enough for ASCII with every line end a CR LF; other characters make room as they come.
-        m_bytes = QByteArray(decoded.text.size() + decoded.lineEnds.size() + 256, Qt::Uninitialized);
+        m_bytes =
+            QByteArray(decoded.text.size() + decoded.lineEnds.size() + 256, Qt::Uninitialized);
         m_o = reinterpret_cast<uchar *>(m_bytes.data());
         if (decoded.encoding == TextEncoding::Utf8WithBom) {
             std::memcpy(m_o, "\xEF\xBB\xBF", 3);
@@ -656,7 +665,8 @@ private:
             if constexpr (uniform == int(LineEnd::Lf)) {
                 _mm256_storeu_si256(reinterpret_cast<__m256i *>(o), bytes);
             } else if constexpr (uniform == int(LineEnd::Cr)) {
-                bytes = _mm256_xor_si256(bytes, _mm256_and_si256(isLf, _mm256_set1_epi8('\r' ^ '\n')));
+                bytes =
+                    _mm256_xor_si256(bytes, _mm256_and_si256(isLf, _mm256_set1_epi8('\r' ^ '\n')));
                 _mm256_storeu_si256(reinterpret_cast<__m256i *>(o), bytes);
             } else {
                 // Lines of 32 characters or more leave one line end in a block at most.

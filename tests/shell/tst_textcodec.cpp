@@ -20,11 +20,28 @@ QString stray(uchar byte) {
 // A file of random pieces: each kind of line end, ASCII runs long enough for the vector blocks,
 // valid and cut-off UTF-8, stray bytes, Latin-1 letters, a BOM and the Unicode line ends.
 QByteArray randomFile(QRandomGenerator &random, int pieces) {
-    static const QByteArray alphabet[] = {
-        "\r\n", "\n", "\r", "\r\r\n", "\n\r", "x", "vertex 1 2 3",
-        QByteArray(40, 'a'), QByteArray(31, 'b'), "\xc3\xa9", "\xe2\x9c\x93", "\xf0\x9f\x98\x80",
-        "\xff", "\xc3", "\xe9", "\x80\x80", "\xed\xa0\x80", "\xef\xbb\xbf", "\xe2\x80\xa9",
-        "\xef\xb7\x90", "\xef\xb7\x91", "\xef\xbf\xbd"};
+    static const QByteArray alphabet[] = {"\r\n",
+                                          "\n",
+                                          "\r",
+                                          "\r\r\n",
+                                          "\n\r",
+                                          "x",
+                                          "vertex 1 2 3",
+                                          QByteArray(40, 'a'),
+                                          QByteArray(31, 'b'),
+                                          "\xc3\xa9",
+                                          "\xe2\x9c\x93",
+                                          "\xf0\x9f\x98\x80",
+                                          "\xff",
+                                          "\xc3",
+                                          "\xe9",
+                                          "\x80\x80",
+                                          "\xed\xa0\x80",
+                                          "\xef\xbb\xbf",
+                                          "\xe2\x80\xa9",
+                                          "\xef\xb7\x90",
+                                          "\xef\xb7\x91",
+                                          "\xef\xbf\xbd"};
     QByteArray bytes;
     for (int i = 0; i < pieces; ++i)
         bytes += alphabet[random.bounded(int(std::size(alphabet)))];
@@ -189,8 +206,10 @@ private Q_SLOTS:
         QTest::newRow("stray bytes between UTF-8")
             << QByteArray("\xc3\xa9\xff\xfe\r\n\xe2\x82\r\xf0\x9f\x98\x80\xc0\xaf\xed\xa0\x80");
         QTest::newRow("Latin-1 with CR LF") << QByteArray("caf\xe9 line one\r\nna\xefve\r\n");
-        QTest::newRow("a second byte order mark is text") << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx\r\n");
-        QTest::newRow("U+FEFF right after a stray byte") << QByteArray("\xff\xef\xbb\xbf\xc3\xa9\r\n");
+        QTest::newRow("a second byte order mark is text")
+            << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx\r\n");
+        QTest::newRow("U+FEFF right after a stray byte")
+            << QByteArray("\xff\xef\xbb\xbf\xc3\xa9\r\n");
     }
 
     void roundTripsBytes() {
@@ -333,10 +352,21 @@ private Q_SLOTS:
     void vectorEncodingAgreesWithThePortableOne() {
         QFETCH(int, pieces);
         QFETCH(int, texts);
-        static const QString alphabet[] = {
-            u"\n"_qs, u"\n\n"_qs, u"x"_qs, u"vertex 1 2 3"_qs, QString(40, u'a'), QString(31, u'b'),
-            u"\u00e9"_qs, u"\u2713"_qs, u"\U0001F600"_qs, stray(0xff), stray(0x80),
-            QString(QChar(0xD83D)), QString(QChar(0xDC01)), u"\u2029"_qs, u"\ufeff"_qs};
+        static const QString alphabet[] = {u"\n"_qs,
+                                           u"\n\n"_qs,
+                                           u"x"_qs,
+                                           u"vertex 1 2 3"_qs,
+                                           QString(40, u'a'),
+                                           QString(31, u'b'),
+                                           u"\u00e9"_qs,
+                                           u"\u2713"_qs,
+                                           u"\U0001F600"_qs,
+                                           stray(0xff),
+                                           stray(0x80),
+                                           QString(QChar(0xD83D)),
+                                           QString(QChar(0xDC01)),
+                                           u"\u2029"_qs,
+                                           u"\ufeff"_qs};
         QRandomGenerator random{quint32(pieces)};
         for (int i = 0; i < texts; ++i) {
             DecodedText decoded;
