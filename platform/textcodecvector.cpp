@@ -87,8 +87,8 @@ public:
         , m_end(end)
         , m_p(begin)
         , m_validUpTo(begin) {
-        // Never more characters than bytes; Qt's decoder asks room for one more.
-        m_text = QString(end - begin + 1, Qt::Uninitialized);
+        // Never more characters than bytes (a stateless UTF-8 decoder included).
+        m_text = QString(end - begin, Qt::Uninitialized);
         m_out16 = reinterpret_cast<char16_t *>(m_text.data());
         m_ends.resize((end - begin) / 32 + 64);
         m_e = m_ends.data();

@@ -87,10 +87,14 @@ private:
         }
     }
 
-    // The best of a few runs, in microseconds.
+    // The best of many runs after a first one, in microseconds: at least seven, and for small
+    // inputs enough to fill 30 ms, so that a cold cache or a slow clock does not count.
     template <typename F> static double bestMicroseconds(F f) {
+        f();
         double best = 1e18;
-        for (int round = 0; round < 7; ++round) {
+        QElapsedTimer all;
+        all.start();
+        for (int round = 0; round < 7 || (all.elapsed() < 30 && round < 2000); ++round) {
             QElapsedTimer t;
             t.start();
             f();
@@ -128,7 +132,15 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_settings = testsupport::isolateSettings(); }
+    void initTestCase() {
+        m_settings = testsupport::isolateSettings();
+        // As in a program that has opened one large file: glibc then serves blocks up to the
+        // largest one it has freed from its heap. Without this, whether a round's buffers of a
+        // few hundred KB are mapped afresh (and fault in page by page) depends on what ran
+        // before, not on the code measured.
+        QByteArray large(30 * 1024 * 1024, Qt::Uninitialized);
+        large[0] = 1;
+    }
 
     void decode_data() { kindsAndSizes(); }
     void decode() {
@@ -141,8 +153,8 @@ private Q_SLOTS:
         const double encoding = bestMicroseconds([&] { (void)platform::encodeText(decoded); });
         const QString chars = QString::fromUtf8(bytes);
         const double referenceEncoding = bestMicroseconds([&] { (void)chars.toUtf8(); });
-        qInfo("figure: %s: fromUtf8 %.2f ms, decodeText %.2f ms (%.2fx); toUtf8 %.2f ms, "
-              "encodeText %.2f ms (%.2fx)",
+        qInfo("figure: %s: fromUtf8 %.3f ms, decodeText %.3f ms (%.2fx); toUtf8 %.3f ms, "
+              "encodeText %.3f ms (%.2fx)",
               QTest::currentDataTag(), reference / 1000, decoding / 1000, decoding / reference,
               referenceEncoding / 1000, encoding / 1000, encoding / referenceEncoding);
         // What a processor without AVX2 gets.
@@ -150,7 +162,7 @@ private Q_SLOTS:
             bestMicroseconds([&] { (void)platform::decodeTextPortably(bytes); });
         const double portableEncoding =
             bestMicroseconds([&] { (void)platform::encodeTextPortably(decoded); });
-        qInfo("figure: %s, portable paths: decodeText %.2f ms (%.2fx), encodeText %.2f ms (%.2fx)",
+        qInfo("figure: %s, portable paths: decodeText %.3f ms (%.2fx), encodeText %.3f ms (%.2fx)",
               QTest::currentDataTag(), portableDecoding / 1000, portableDecoding / reference,
               portableEncoding / 1000, portableEncoding / referenceEncoding);
         QVERIFY(platform::encodeText(decoded) == bytes);
