@@ -1,6 +1,9 @@
 #pragma once
 
-#include "platform/textcodec.h"
+#include "platform/decodedtext.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
 
 #include <optional>
 
