@@ -7,7 +7,7 @@
 
 #include <array>
 
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(__x86_64__)
 #include <immintrin.h>
 #define ZEMBRICK_VECTOR_CODEC 1
 #define ZEMBRICK_AVX2 __attribute__((target("avx2,popcnt,bmi,bmi2")))

@@ -393,6 +393,8 @@ private Q_SLOTS:
                 QCOMPARE(platform::encodeText(decoded).toHex(' '), portable.toHex(' '));
             }
         }
+        if (!platform::vectorcodec::available())
+            QSKIP("This processor has no AVX2; only the portable paths ran.");
     }
 };
 
