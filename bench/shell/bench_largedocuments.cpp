@@ -132,20 +132,23 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        m_settings = testsupport::isolateSettings();
-        // As in a program that has opened one large file: glibc then serves blocks up to the
-        // largest one it has freed from its heap. Without this, whether a round's buffers of a
-        // few hundred KB are mapped afresh (and fault in page by page) depends on what ran
-        // before, not on the code measured.
-        QByteArray large(30 * 1024 * 1024, Qt::Uninitialized);
-        large[0] = 1;
-    }
+    void initTestCase() { m_settings = testsupport::isolateSettings(); }
 
     void decode_data() { kindsAndSizes(); }
     void decode() {
         QFETCH(QString, kind);
         QFETCH(int, size);
+        // As in a program that has opened one large file: glibc then serves blocks up to the
+        // largest one it has freed from its heap. Without this, whether a round's buffers of a
+        // few hundred KB are mapped afresh (and fault in page by page) depends on what ran
+        // before, not on the code measured. It stays so for the rest of the run, so the
+        // resident memory figures of the other benchmarks are theirs only when run alone.
+        static const bool heapWarmed = [] {
+            QByteArray large(30 * 1024 * 1024, Qt::Uninitialized);
+            large[0] = 1;
+            return true;
+        }();
+        Q_UNUSED(heapWarmed);
         const QByteArray bytes = fixtureBytes(kind, size);
         const double reference = bestMicroseconds([&] { (void)QString::fromUtf8(bytes).size(); });
         const double decoding = bestMicroseconds([&] { (void)platform::decodeText(bytes); });
