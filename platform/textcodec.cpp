@@ -22,23 +22,6 @@ constexpr char16_t frameEnd = 0xFDD1;   // QTextEndOfFrame
 
 const QByteArray utf8Bom("\xEF\xBB\xBF");
 
-// The number of ASCII bytes from p on, checked sixteen at a time.
-qsizetype asciiRun(const uchar *p, const uchar *end) {
-    const uchar *q = p;
-#if defined(__SSE2__)
-    while (end - q >= 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(q));
-        const int mask = _mm_movemask_epi8(v);
-        if (mask)
-            return q - p + __builtin_ctz(unsigned(mask));
-        q += 16;
-    }
-#endif
-    while (q < end && *q < 0x80)
-        ++q;
-    return q - p;
-}
-
 struct Utf8Census {
     qsizetype multiByte = 0; // valid sequences of two to four bytes
     qsizetype stray = 0;     // runs of bytes that belong to no valid sequence
@@ -48,7 +31,7 @@ Utf8Census utf8Census(const uchar *p, const uchar *end) {
     Utf8Census census;
     bool inStrayRun = false;
     while (p < end) {
-        if (const qsizetype ascii = asciiRun(p, end)) {
+        if (const qsizetype ascii = utf8::asciiRun(p, end)) {
             p += ascii;
             inStrayRun = false;
             continue;
@@ -73,31 +56,9 @@ QString utf8Text(QByteArrayView bytes) {
     return decoder.decode(bytes);
 }
 
-// Decodes UTF-8 that holds stray bytes: valid stretches go through Qt's decoder, and each stray
-// byte becomes its stand-in character.
 QString decodeWithStrayBytes(const uchar *p, const uchar *end) {
     QString text(end - p, Qt::Uninitialized); // never more characters than bytes
-    QChar *out = text.data();
-    // A stretch after a stray byte may start with U+FEFF, which is a character there, not a BOM.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                     QStringDecoder::Flag::ConvertInitialBom);
-    const uchar *valid = p;
-    while (p < end) {
-        p += asciiRun(p, end);
-        if (p == end)
-            break;
-        if (const int n = utf8::sequenceLength(p, end)) {
-            p += n;
-            continue;
-        }
-        out = decoder.appendToBuffer(
-            out, QByteArrayView(reinterpret_cast<const char *>(valid), p - valid));
-        *out++ = QChar(char16_t(0xDC00 | *p));
-        valid = ++p;
-    }
-    out = decoder.appendToBuffer(out,
-                                 QByteArrayView(reinterpret_cast<const char *>(valid), p - valid));
-    text.resize(out - text.constData());
+    text.resize(utf8::decodeWithStrayBytes(p, end, text.data()) - text.constData());
     return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QChar>
 #include <QtGlobal>
 
 // What the text codec's paths agree on about UTF-8.
@@ -37,5 +38,13 @@ inline int sequenceLength(const uchar *p, const uchar *end) {
 constexpr char16_t threeByteChar(const uchar *p) {
     return char16_t(((p[0] & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
 }
+
+// The number of ASCII bytes from p on.
+qsizetype asciiRun(const uchar *p, const uchar *end);
+
+// Decodes UTF-8 that holds stray bytes into out, which has room for a character per byte: valid
+// stretches go through Qt's decoder, and each stray byte becomes its stand-in character. Returns
+// the end of what it wrote.
+QChar *decodeWithStrayBytes(const uchar *p, const uchar *end, QChar *out);
 
 } // namespace platform::utf8

@@ -78,7 +78,8 @@ private:
     qsizetype m_strayRuns = 0; // runs of bytes that belong to no valid sequence
     const uchar *m_validUpTo;  // the end of the last valid sequence
     const uchar *m_strayRunEnd = nullptr;
-    QList<qsizetype> m_strays; // where the stray bytes are in m_bytes
+    QList<qsizetype> m_strays; // where the stray bytes are in m_bytes, while they are few
+    bool m_tooManyStrays = false;
     bool m_unicodeLineEnd = false;
 
     void roomForEnds(qsizetype n) {
@@ -122,7 +123,12 @@ private:
         if (q != m_strayRunEnd)
             ++m_strayRuns;
         m_strayRunEnd = q + 1;
-        m_strays.append(at);
+        // A file with many stray bytes is most likely Latin-1, which needs no list; should it
+        // be UTF-8 after all, its stray bytes are found again.
+        if (m_strays.size() < qMax<qsizetype>(4096, (m_end - m_begin) / 64))
+            m_strays.append(at);
+        else
+            m_tooManyStrays = true;
     }
 
     // What a block of 64 bytes becomes: the bytes with every CR turned into LF, and as bits
@@ -436,10 +442,15 @@ private:
                 *m_out16++ = bytes[i];
             return TextEncoding::Latin1;
         }
+        auto *out = reinterpret_cast<QChar *>(m_out16);
+        if (m_tooManyStrays) {
+            m_out16 =
+                reinterpret_cast<char16_t *>(utf8::decodeWithStrayBytes(bytes, bytes + size, out));
+            return TextEncoding::Utf8;
+        }
         // The stretches between stray bytes are valid UTF-8.
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
                                                          QStringDecoder::Flag::ConvertInitialBom);
-        auto *out = reinterpret_cast<QChar *>(m_out16);
         qsizetype from = 0;
         for (const qsizetype stray : std::as_const(m_strays)) {
             out = decoder.appendToBuffer(

@@ -208,6 +208,8 @@ private Q_SLOTS:
         QTest::newRow("Latin-1 with CR LF") << QByteArray("caf\xe9 line one\r\nna\xefve\r\n");
         QTest::newRow("a second byte order mark is text")
             << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx\r\n");
+        QTest::newRow("thousands of stray bytes in UTF-8")
+            << QByteArray("caf\xc3\xa9 na\xc3\xafve \xff\r\n").repeated(6000);
         QTest::newRow("U+FEFF right after a stray byte")
             << QByteArray("\xff\xef\xbb\xbf\xc3\xa9\r\n");
     }
@@ -216,6 +218,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QCOMPARE(platform::encodeText(platform::decodeText(bytes)), bytes);
         QCOMPARE(platform::encodeText(platform::decodeTextPortably(bytes)), bytes);
+        QVERIFY(platform::decodeText(bytes) == platform::decodeTextPortably(bytes));
     }
 
     void encodesEdits_data() {
