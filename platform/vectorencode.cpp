@@ -13,10 +13,11 @@ namespace platform::vectorcodec {
 
 namespace {
 
-// Writes text back with its line ends. ASCII goes 32 characters at a time: packed to bytes and
-// stored whole, then for each line end (two per block cost no branch) the rest of the block is
-// stored again one place further on where a CR goes in front of the LF. Blocks with other
-// characters go one character at a time.
+// Writes text back with its line ends. ASCII goes 32 characters at a time, packed to bytes: a
+// block with one line end is finished with one blend (a CR in place of the LF, or a CR before
+// it and the rest one place on); one with more is stored again from each line end on. While the
+// record's line ends are all of one kind, they are not looked up. Other characters go one at a
+// time.
 class Joiner {
 public:
     explicit Joiner(const DecodedText &decoded)
