@@ -206,15 +206,25 @@ private Q_SLOTS:
         QTest::newRow("stray bytes between UTF-8")
             << QByteArray("\xc3\xa9\xff\xfe\r\n\xe2\x82\r\xf0\x9f\x98\x80\xc0\xaf\xed\xa0\x80");
         QTest::newRow("Latin-1 with CR LF") << QByteArray("caf\xe9 line one\r\nna\xefve\r\n");
-        QTest::newRow("a second byte order mark is text")
-            << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx\r\n");
-        QTest::newRow("thousands of stray bytes in UTF-8")
-            << QByteArray("caf\xc3\xa9 na\xc3\xafve \xff\r\n").repeated(6000);
-        QTest::newRow("U+FEFF right after a stray byte")
-            << QByteArray("\xff\xef\xbb\xbf\xc3\xa9\r\n");
     }
 
     void roundTripsBytes() {
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(platform::encodeText(platform::decodeText(bytes)), bytes);
+    }
+
+    // The same files and a few more through the portable paths too, which must read each as the
+    // vector paths do.
+    void bothPathsRoundTripBytes_data() {
+        roundTripsBytes_data();
+        QTest::newRow("a second byte order mark is text")
+            << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx\r\n");
+        QTest::newRow("U+FEFF right after a stray byte")
+            << QByteArray("\xff\xef\xbb\xbf\xc3\xa9\r\n");
+        QTest::newRow("thousands of stray bytes in UTF-8")
+            << QByteArray("caf\xc3\xa9 na\xc3\xafve \xff\r\n").repeated(6000);
+    }
+    void bothPathsRoundTripBytes() {
         QFETCH(QByteArray, bytes);
         QCOMPARE(platform::encodeText(platform::decodeText(bytes)), bytes);
         QCOMPARE(platform::encodeText(platform::decodeTextPortably(bytes)), bytes);
