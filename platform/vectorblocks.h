@@ -55,6 +55,9 @@ constexpr Tables makeTables() {
 
 inline constexpr Tables tables = makeTables();
 
+// In place of a line end's kind: the line ends are not all of one kind.
+constexpr int mixedEnds = -1;
+
 ZEMBRICK_AVX2 inline __m128i tableRow(const std::array<uchar, 16> &row) {
     return _mm_load_si128(reinterpret_cast<const __m128i *>(row.data()));
 }

@@ -246,7 +246,6 @@ private:
     }
 
     // While a file's line ends are all of one kind they are only counted, and written at once.
-    static constexpr int mixedEnds = -1;
     int m_uniform = mixedEnds;
     qsizetype m_pending = 0;
 

@@ -210,8 +210,6 @@ private:
 
     // The line ends of the record's first run of one kind, and where that run ends; a run of
     // CR LF to the end of the record goes on past it.
-    static constexpr int mixedEnds = -1;
-
     ZEMBRICK_AVX2 std::pair<int, qsizetype> firstRun() const {
         if (!m_endCount || m_ends[0] > LineEnd::Cr)
             return {mixedEnds, 0};

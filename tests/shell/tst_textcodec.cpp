@@ -48,6 +48,15 @@ QByteArray randomFile(QRandomGenerator &random, int pieces) {
     return bytes;
 }
 
+// How many random files (or texts) of up to how many pieces the agreement tests try.
+void randomCaseSizes() {
+    QTest::addColumn<int>("pieces");
+    QTest::addColumn<int>("files");
+    QTest::newRow("short") << 12 << 4000;
+    QTest::newRow("a few blocks") << 60 << 2000;
+    QTest::newRow("long") << 2000 << 60;
+}
+
 // The line end that bytes stand for.
 LineEnd lineEndOf(const QByteArray &bytes) {
     return bytes == "\r\n" ? LineEnd::CrLf : bytes == "\n" ? LineEnd::Lf : LineEnd::Cr;
@@ -310,13 +319,7 @@ private Q_SLOTS:
 
     // The vector paths must split and decode exactly as the portable ones, which processors
     // without AVX2 take, and every file must come back byte for byte.
-    void vectorPathsAgreeWithThePortableOnes_data() {
-        QTest::addColumn<int>("pieces");
-        QTest::addColumn<int>("files");
-        QTest::newRow("short files") << 12 << 4000;
-        QTest::newRow("files of a few blocks") << 60 << 2000;
-        QTest::newRow("long files") << 2000 << 60;
-    }
+    void vectorPathsAgreeWithThePortableOnes_data() { randomCaseSizes(); }
     void vectorPathsAgreeWithThePortableOnes() {
         QFETCH(int, pieces);
         QFETCH(int, files);
@@ -355,16 +358,10 @@ private Q_SLOTS:
 
     // Edited text: any characters, lone surrogates too, and a record of line ends shorter or
     // longer than the text's count of them.
-    void vectorEncodingAgreesWithThePortableOne_data() {
-        QTest::addColumn<int>("pieces");
-        QTest::addColumn<int>("texts");
-        QTest::newRow("short texts") << 12 << 4000;
-        QTest::newRow("texts of a few blocks") << 60 << 2000;
-        QTest::newRow("long texts") << 2000 << 60;
-    }
+    void vectorEncodingAgreesWithThePortableOne_data() { randomCaseSizes(); }
     void vectorEncodingAgreesWithThePortableOne() {
         QFETCH(int, pieces);
-        QFETCH(int, texts);
+        QFETCH(int, files);
         static const QString alphabet[] = {u"\n"_qs,
                                            u"\n\n"_qs,
                                            u"x"_qs,
@@ -381,7 +378,7 @@ private Q_SLOTS:
                                            u"\u2029"_qs,
                                            u"\ufeff"_qs};
         QRandomGenerator random{quint32(pieces)};
-        for (int i = 0; i < texts; ++i) {
+        for (int i = 0; i < files; ++i) {
             DecodedText decoded;
             const int count = random.bounded(pieces + 1);
             for (int k = 0; k < count; ++k)
