@@ -172,7 +172,7 @@ QByteArray TextBox::fileBytes(TextEncoding encoding) const {
 }
 
 bool TextBox::encodingHoldsText() const {
-    return encodingHolds(plain(), m_encoding);
+    return encodingHolds(contents());
 }
 
 QString TextBox::selectedTextWithLineEnds() const {

@@ -40,6 +40,8 @@ public:
     void setDecodedText(const DecodedText &decoded);
     // Takes over a document filled by fillDocument (in any thread, moved to this one since).
     void adoptDocument(QTextDocument *document, TextEncoding encoding);
+    // The text with each line's own end and the file's encoding: what a save writes.
+    DecodedText contents() const { return DecodedText{plain(), lineEnds(), m_encoding}; }
     // The text in the file's own encoding; see encodingHoldsText().
     QByteArray fileBytes() const { return fileBytes(m_encoding); }
     QByteArray fileBytes(TextEncoding encoding) const;

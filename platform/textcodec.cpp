@@ -522,6 +522,25 @@ bool encodingHolds(QStringView text, TextEncoding encoding) {
     return true;
 }
 
+bool encodingHolds(const DecodedText &decoded) {
+    if (decoded.encoding == TextEncoding::Latin1) {
+        for (const LineEnd end : decoded.lineEnds) {
+            if (end != LineEnd::CrLf && end != LineEnd::Lf && end != LineEnd::Cr)
+                return false;
+        }
+        return encodingHolds(decoded.text, decoded.encoding);
+    }
+    const QStringView text(decoded.text);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate() && !isStrayByteChar(c.unicode()))
+            return false;
+    }
+    return true;
+}
+
 QByteArray encodeText(const DecodedText &decoded) {
     if (vectorcodec::available()) {
         if (std::optional<QByteArray> bytes = vectorcodec::encode(decoded))

@@ -23,6 +23,9 @@ QString joinLineEnds(QStringView text, const QList<LineEnd> &ends);
 
 // Whether every character of text can be written in the encoding.
 bool encodingHolds(QStringView text, TextEncoding encoding);
+// Whether encodeText writes every character of the text and of its line ends as itself: Latin-1
+// holds nothing above U+00FF, UTF-8 no lone surrogate but a stray byte's.
+bool encodingHolds(const DecodedText &decoded);
 
 // Writes text back with its recorded line ends in its own encoding; line ends beyond the record
 // are CR LF. Characters the encoding cannot hold (encodingHolds) are written as '?'; callers ask
