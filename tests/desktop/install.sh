@@ -6,7 +6,7 @@ set -euo pipefail
 cmake=$1
 build=$2
 
-for tool in xvfb-run xdotool xprop identify convert xmllint desktop-file-validate update-mime-database; do
+for tool in xvfb-run xdotool xprop identify convert xmllint desktop-file-validate update-desktop-database update-mime-database; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup.sh installs it)"; exit 1; }
 done
 
@@ -64,12 +64,13 @@ for s in "${sizes[@]}"; do
     [ "$(convert "$png" -format '%[fx:p{0,0}.a]' info:)" = 0 ] || fail "$png has no transparent corner"
 done
 
-# The file type: a sub-class of text/plain that claims *.rwx, and the entry handles it (and not
-# every text file).
+# The file type: a sub-class of text/plain that claims *.rwx. The entry claims no type: the
+# program takes no file from its command line, so a file manager must not offer it for one.
 types=$root/share/mime/packages/zembrick.xml
 xmllint --noout "$types" || fail "zembrick.xml is not well-formed"
 rwx_type=$(xmllint --xpath 'string(//*[local-name()="mime-type"]/@type)' "$types")
-[ "$(key MimeType)" = "$rwx_type;" ] || fail "MimeType is not just $rwx_type: $(key MimeType)"
+[ "$rwx_type" = text/x-rwx ] || fail "the file type is '$rwx_type'"
+! grep -q '^MimeType=' "$entry" || fail "the entry offers to open files: $(key MimeType)"
 
 # Installed by hand into a prefix: the MIME database there knows *.rwx straight away.
 if ! "$cmake" --install "$build" --prefix "$tmp/home" >"$tmp/log" 2>&1; then
@@ -80,6 +81,11 @@ grep -qx "[0-9]*:$rwx_type:\*\.rwx" "$tmp/home/share/mime/globs2" ||
     fail "the MIME database does not map *.rwx to $rwx_type"
 grep -qx "$rwx_type text/plain" "$tmp/home/share/mime/subclasses" ||
     fail "the MIME database does not make $rwx_type a kind of text/plain"
+# What a file manager reads to offer programs for a type: the entry is listed for none.
+update-desktop-database "$tmp/home/share/applications" ||
+    fail "update-desktop-database does not accept the installed entry"
+! grep -q zembrick "$tmp/home/share/applications/mimeinfo.cache" 2>/dev/null ||
+    fail "the installed entry is offered for a file type: $(grep zembrick "$tmp/home/share/applications/mimeinfo.cache")"
 
 # The installed program starts, and its windows carry the class the entry names.
 export XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/runtime QT_QPA_PLATFORM=xcb
