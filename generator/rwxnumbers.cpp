@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace generator {
 
@@ -19,6 +20,18 @@ std::string takeDigits(const QString &s, qsizetype &pos) {
         digits += char(s[pos++].unicode());
     return digits;
 }
+
+constexpr std::size_t digitCount(qint64 n) {
+    std::size_t count = 1;
+    for (; n >= 10; n /= 10)
+        ++count;
+    return count;
+}
+
+// A whole part of more digits than the farthest whole coordinate lies beyond it whatever follows;
+// one of as many digits still fits 64 bits once it is taken to thousandths.
+constexpr std::size_t maxWholeDigits = digitCount(maxThousandths / 1000);
+static_assert(maxWholeDigits < std::numeric_limits<qint64>::digits10 - 3);
 
 void stripLeadingZeros(std::string &digits) {
     const auto first = digits.find_first_not_of('0');
@@ -60,7 +73,7 @@ std::optional<qint64> thousandthsFromText(const QString &text, const QLocale &lo
     stripLeadingZeros(whole);
 
     qint64 n = maxThousandths + 1;
-    if (whole.size() <= 12) { // beyond, the number is past maxThousandths whatever its decimals
+    if (whole.size() <= maxWholeDigits) {
         n = whole.empty() ? 0 : std::stoll(whole) * 1000;
         fraction.resize(std::max<std::size_t>(fraction.size(), 4), '0');
         n += std::stoll(fraction.substr(0, 3));
@@ -72,6 +85,7 @@ std::optional<qint64> thousandthsFromText(const QString &text, const QLocale &lo
 }
 
 QString vertexCoordText(qint64 thousandths) {
+    Q_ASSERT(thousandths >= -maxThousandths && thousandths <= maxThousandths);
     // n / 1000 / 10 with three decimals is n / 10 ten-thousandths, rounded to a whole number.
     const qint64 q = (std::abs(thousandths) + 5) / 10;
     char buf[32];
@@ -114,6 +128,7 @@ std::optional<ScaleFactor> ScaleFactor::fromText(const QString &text) {
 }
 
 QString ScaleFactor::uvText(qint64 thousandths) const {
+    Q_ASSERT(thousandths >= -8 * maxThousandths && thousandths <= 8 * maxThousandths);
     // The exact product of the digits and |thousandths|, as decimal digits.
     std::string product;
     const long long factor = std::llabs(thousandths);

@@ -25,7 +25,7 @@ std::optional<qint64> thousandths(float value);
 // Thousandths of a coordinate held as text: an optional sign, digits, and optionally the point or
 // the locale's decimal separator with more digits; surrounding blanks allowed. Digits past the
 // third decimal round half away from zero. nullopt when the text is no such number; a number
-// beyond maxThousandths gives maxThousandths + 1 with its sign.
+// that rounds to beyond maxThousandths gives maxThousandths + 1 with its sign.
 std::optional<qint64> thousandthsFromText(const QString &text, const QLocale &locale = QLocale());
 
 // A coordinate of n thousandths divided by ten, in the form "0.000": exactly three decimals, a

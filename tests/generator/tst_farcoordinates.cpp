@@ -153,6 +153,36 @@ private Q_SLOTS:
         QVERIFY(r.script.isEmpty());
     }
 
+    // A z text is written while it rounds to within 10^12 units, and refused past that, however
+    // many digits and decimals it takes to get there.
+    void backZTextAtTheLimit_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected"); // bBl's Vertex line, or the message
+        const QString written = QStringLiteral("     Vertex 0.000 0.000 %1 #UV ");
+        const QString refused = QStringLiteral(
+            "<error: The z coordinate of corner bBl of building unit 2 is \"%1\", which lies too "
+            "far from the origin to be written.>");
+        for (const char *text : {"1000000000000", "1000000000000.0004", "999999999999.9995"})
+            QTest::newRow(text) << text << written.arg(QStringLiteral("100000000000.000"));
+        for (const char *text : {"-1000000000000", "-1000000000000.000", "-999999999999.9995"})
+            QTest::newRow(text) << text << written.arg(QStringLiteral("-100000000000.000"));
+        for (const char *text :
+             {"1000000000000.0005", "-1000000000000.0005", "1000000000001", "-1000000000001.0"})
+            QTest::newRow(text) << text << refused.arg(QLatin1String(text));
+    }
+
+    void backZTextAtTheLimit() {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        model::PrototypeModel m = defaultPrototype();
+        m.unit(2).bBlz = text;
+        const QString s = script(m, onlyUnits({2}));
+        if (expected.startsWith(u'<'))
+            QCOMPARE(s, expected);
+        else
+            QVERIFY2(block(s, QStringLiteral("Buildingunit2")).contains(expected), qPrintable(s));
+    }
+
     void unitsNotGeneratedAreNotRead() {
         model::PrototypeModel m = defaultPrototype();
         m.unit(5).setCoord(Corner::fTl, Axis::x, std::numeric_limits<float>::quiet_NaN());

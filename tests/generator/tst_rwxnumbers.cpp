@@ -122,7 +122,18 @@ private Q_SLOTS:
         row("rounding up to the farthest coordinate", "-999999999999.9995", c,
             -generator::maxThousandths);
         row("10^12 and a thousandth", "1000000000000.001", c, beyond);
-        row("thirteen digits", "1000000000000", c, beyond);
+        // One limit, whatever the number of digits or decimals that reach it.
+        row("10^12", "1000000000000", c, generator::maxThousandths);
+        row("-10^12", "-1000000000000", c, -generator::maxThousandths);
+        row("10^12 with zero decimals", "1000000000000.000", c, generator::maxThousandths);
+        row("10^12 with leading zeros", "+0001000000000000", c, generator::maxThousandths);
+        row("rounding down to 10^12", "-1000000000000.0004999", c, -generator::maxThousandths);
+        row("rounding up beyond 10^12", "1000000000000.0005", c, beyond);
+        row("rounding up below -10^12", "-1000000000000.0005", c, -beyond);
+        row("10^12 and one", "1000000000001", c, beyond);
+        row("-10^12 and one", "-1000000000001", c, -beyond);
+        row("the largest thirteen digits", "9999999999999.9999", c, beyond);
+        row("fourteen digits", "-10000000000000", c, -beyond);
         row("far more digits", "-000123456789012345678901234567890", c, -beyond);
     }
 
