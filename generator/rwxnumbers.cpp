@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string_view>
 
 namespace generator {
 
@@ -32,6 +33,14 @@ constexpr std::size_t digitCount(qint64 n) {
 // one of as many digits still fits 64 bits once it is taken to thousandths.
 constexpr std::size_t maxWholeDigits = digitCount(maxThousandths / 1000);
 static_assert(maxWholeDigits < std::numeric_limits<qint64>::digits10 - 3);
+
+// The value of a run of ASCII digits short enough for 64 bits.
+qint64 digitsValue(std::string_view digits) {
+    qint64 n = 0;
+    for (const char d : digits)
+        n = n * 10 + (d - '0');
+    return n;
+}
 
 void stripLeadingZeros(std::string &digits) {
     const auto first = digits.find_first_not_of('0');
@@ -74,9 +83,8 @@ std::optional<qint64> thousandthsFromText(const QString &text, const QLocale &lo
 
     qint64 n = maxThousandths + 1;
     if (whole.size() <= maxWholeDigits) {
-        n = whole.empty() ? 0 : std::stoll(whole) * 1000;
         fraction.resize(std::max<std::size_t>(fraction.size(), 4), '0');
-        n += std::stoll(fraction.substr(0, 3));
+        n = digitsValue(whole) * 1000 + digitsValue(std::string_view(fraction).substr(0, 3));
         if (fraction[3] >= '5')
             ++n;
         n = std::min(n, maxThousandths + 1);

@@ -81,8 +81,9 @@ QChar axisLetter(Axis axis) {
 }
 
 Corner barCorner(Axis axis, int bar) {
+    Q_ASSERT(bar >= 1 && bar <= barCount);
     const auto &corners = axis == Axis::z ? zBarCorners : xyBarCorners;
-    return corners.at(std::size_t(bar - 1));
+    return corners[std::size_t(bar - 1)];
 }
 
 int cornerBar(Axis axis, Corner corner) {

@@ -60,12 +60,16 @@ struct ScrollMemories {
     std::array<float, 7> bars1to7{};
     qint16 bar8 = 0;
 
-    int get(int bar) const { return bar == 8 ? bar8 : int(bars1to7.at(std::size_t(bar - 1))); }
+    int get(int bar) const {
+        Q_ASSERT(bar >= 1 && bar <= 8);
+        return bar == 8 ? bar8 : int(bars1to7[std::size_t(bar - 1)]);
+    }
     void set(int bar, int value) {
+        Q_ASSERT(bar >= 1 && bar <= 8);
         if (bar == 8)
             bar8 = qint16(value);
         else
-            bars1to7.at(std::size_t(bar - 1)) = float(value);
+            bars1to7[std::size_t(bar - 1)] = float(value);
     }
 
     friend bool operator==(const ScrollMemories &, const ScrollMemories &) = default;
@@ -127,8 +131,11 @@ struct PrototypeModel {
     std::array<BuildingUnit, unitCount> units;
 
     // Units are numbered 1 to 10.
-    BuildingUnit &unit(int u) { return units.at(std::size_t(u - 1)); }
-    const BuildingUnit &unit(int u) const { return units.at(std::size_t(u - 1)); }
+    BuildingUnit &unit(int u) {
+        Q_ASSERT(u >= 1 && u <= unitCount);
+        return units[std::size_t(u - 1)];
+    }
+    const BuildingUnit &unit(int u) const { return const_cast<PrototypeModel *>(this)->unit(u); }
 
     // A member by its name, with its own type: float for the coordinates and for the memories of
     // bars 1 to 7, QString for bBlz and bBrz, qint16 for the memories of bar 8. An invalid

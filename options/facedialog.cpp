@@ -25,7 +25,8 @@ FaceDialog::FaceDialog(int unit)
 }
 
 settings::FaceOpts FaceDialog::startFace(int f) const {
-    return settings::defaultBUOpts(m_unit).faces.at(std::size_t(f));
+    Q_ASSERT(f >= 0 && f < faceCount);
+    return settings::defaultBUOpts(m_unit).faces[std::size_t(f)];
 }
 
 void FaceDialog::createFaceControls(int f, QWidget *parent, const QString &colorCaption,
@@ -127,6 +128,7 @@ void FaceDialog::textureClicked() {
 }
 
 settings::FaceOpts FaceDialog::face(int f) const {
+    Q_ASSERT(f >= 0 && f < faceCount);
     settings::FaceOpts o;
     o.UseFace = m_faceBoxes[f]->value();
     o.UseColor = m_colorBoxes[f]->value();

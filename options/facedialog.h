@@ -25,7 +25,7 @@ public:
 
     int unit() const { return m_unit; }
 
-    // One face as its controls hold it now.
+    // Face f (0 Front to 5 Bottom) as its controls hold it now.
     virtual settings::FaceOpts face(int f) const;
 
 protected:

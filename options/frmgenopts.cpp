@@ -204,7 +204,8 @@ settings::GenOpts frmGenOpts::values() const {
 }
 
 void frmGenOpts::switchOnForGeneration(int unit) {
-    platform::CheckBox *box = m_useBoxes.at(std::size_t(unit - 1));
+    Q_ASSERT(unit >= 1 && unit <= unitCount);
+    platform::CheckBox *box = m_useBoxes[std::size_t(unit - 1)];
     box->setEnabled(true);
     box->setValue(1);
 }

@@ -23,7 +23,8 @@ int LinePicture::addLine(const shapes::Line &line) {
 }
 
 void LinePicture::setLine(int index, const shapes::Line &line) {
-    shapes::Line &l = m_lines.at(std::size_t(index));
+    Q_ASSERT(index >= 0 && index < lineCount());
+    shapes::Line &l = m_lines[std::size_t(index)];
     if (l == line)
         return;
     l = line;

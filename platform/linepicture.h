@@ -23,7 +23,11 @@ public:
 
     int addLine(const shapes::Line &line);
     int lineCount() const { return int(m_lines.size()); }
-    const shapes::Line &line(int index) const { return m_lines.at(std::size_t(index)); }
+    // Lines are numbered 0 to lineCount() - 1, in the order they were added.
+    const shapes::Line &line(int index) const {
+        Q_ASSERT(index >= 0 && index < lineCount());
+        return m_lines[std::size_t(index)];
+    }
     void setLine(int index, const shapes::Line &line);
     void setEnds(int index, int x1, int y1, int x2, int y2);
     void setColor(int index, const QColor &color);

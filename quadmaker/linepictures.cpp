@@ -1,36 +1,23 @@
 #include "quadmaker/linepictures.h"
 
-#include <stdexcept>
-
 namespace vertexsync {
 
 int axisPictureIndex(int number) {
-    switch (number) {
-    case 5:
-    case 11:
-        return 0;
-    case 6:
-    case 12:
-        return 1;
-    default:
-        throw std::out_of_range("not an axis line");
-    }
+    Q_ASSERT(isAxisLine(number));
+    return number == 5 || number == 11 ? 0 : 1;
 }
 
 int frontPictureIndex(int unit, int number) {
     if (number == 5 || number == 6)
         return axisPictureIndex(number);
-    const int slot = frontLineSlot(number);
-    if (slot < 0)
-        throw std::out_of_range("not a front-view line");
-    return 2 + (unit - 1) * int(frontLineNumbers.size()) + slot;
+    Q_ASSERT(unit >= 1 && unit <= model::unitCount && isFrontLine(number));
+    return 2 + (unit - 1) * int(frontLineNumbers.size()) + frontLineSlot(number);
 }
 
 int sidePictureIndex(int unit, int number) {
     if (number == 11 || number == 12)
         return axisPictureIndex(number);
-    if (!isSideLine(number))
-        throw std::out_of_range("not a side-view line");
+    Q_ASSERT(unit >= 1 && unit <= model::unitCount && isSideLine(number));
     return 2 + (unit - 1) * int(sideLineNumbers.size()) + (number - 13);
 }
 

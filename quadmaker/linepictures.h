@@ -10,7 +10,8 @@
 // whole already: rounding only guards the copy).
 namespace vertexsync {
 
-// Index in its picture of an axis line (5, 6 front; 11, 12 side) or of a unit line.
+// Index in its picture of an axis line (5, 6 front; 11, 12 side) or of a line of unit 1 to 10
+// (front 1-4 and 7-10, side 13-24).
 int frontPictureIndex(int unit, int number);
 int sidePictureIndex(int unit, int number);
 int axisPictureIndex(int number);

@@ -21,7 +21,11 @@ public:
     void setPageColor(const QColor &color);
 
     int count() const { return int(m_pages.size()); }
-    QWidget *page(int index) const { return m_pages.at(std::size_t(index)); }
+    // Pages are numbered 0 to count() - 1, in the order they were added.
+    QWidget *page(int index) const {
+        Q_ASSERT(index >= 0 && index < count());
+        return m_pages[std::size_t(index)];
+    }
     int currentIndex() const;
     void setCurrentIndex(int index);
     QString tabCaption(int index) const;

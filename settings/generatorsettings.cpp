@@ -7,7 +7,8 @@ QString faceCaption(int f) {
         QStringLiteral("Face1 (Front)"), QStringLiteral("Face2 (Back)"),
         QStringLiteral("Face3 (Left)"),  QStringLiteral("Face4 (Right)"),
         QStringLiteral("Face5 (Top)"),   QStringLiteral("Face6 (Bottom)")};
-    return captions.at(std::size_t(f));
+    Q_ASSERT(f >= 0 && f < faceCount);
+    return captions[std::size_t(f)];
 }
 
 BUOpts defaultBUOpts(int unit) {

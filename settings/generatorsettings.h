@@ -42,8 +42,11 @@ struct GenOpts {
     QString BaseTextureText2;
     std::array<BUOpts, unitCount> units; // unit u at index u - 1
 
-    BUOpts &unit(int u) { return units.at(std::size_t(u - 1)); }
-    const BUOpts &unit(int u) const { return units.at(std::size_t(u - 1)); }
+    BUOpts &unit(int u) {
+        Q_ASSERT(u >= 1 && u <= unitCount);
+        return units[std::size_t(u - 1)];
+    }
+    const BUOpts &unit(int u) const { return const_cast<GenOpts *>(this)->unit(u); }
 };
 
 // Every setting at its start value; the option dialogs create their controls with these values.

@@ -201,12 +201,11 @@ void frmNotePad::setChanged(bool changed) {
 void frmNotePad::fillMenus() {
     const QStringList families = QFontDatabase::families();
     for (int i = 0; i < families.size(); ++i) {
-        QString caption = families.at(i);
-        QAction *a =
-            addItem(m_fontMenu, caption.replace(QLatin1Char('&'), QLatin1String("&&")),
-                    platform::indexedName("mnuFontName", i), this, [this, i] { setFontFamily(i); });
-        a->setData(families.at(i));
-        m_fontNames.append(a);
+        const QString &family = families.at(i);
+        QAction *a = addItem(m_fontMenu, QString(family).replace(u'&', QLatin1String("&&")),
+                             platform::indexedName("mnuFontName", i), this,
+                             [this, family] { setFontFamily(family); });
+        a->setData(family);
     }
     Q_EMIT recentFilesWanted();
 }
@@ -272,14 +271,15 @@ void frmNotePad::saveAs() {
     Q_EMIT saveAsChosen(name);
 }
 
-void frmNotePad::setFontFamily(int index) {
+void frmNotePad::setFontFamily(const QString &family) {
     QFont font = m_text->font();
-    font.setFamily(m_fontNames.value(index)->data().toString());
+    font.setFamily(family);
     m_text->setFont(font);
 }
 
 void frmNotePad::setFontSize(int index) {
     static constexpr std::array<int, 3> points{8, 10, 12};
+    Q_ASSERT(index >= 0 && index < int(points.size()));
     QFont font = m_text->font();
     font.setPointSize(points[index]);
     m_text->setFont(font);

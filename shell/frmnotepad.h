@@ -89,7 +89,8 @@ private:
     bool mayClose();
     // Gives the document's slot up once its window has closed.
     void releaseSlot();
-    void setFontFamily(int index);
+    void setFontFamily(const QString &family);
+    // index 0, 1, 2: 8, 10, 12 points, as the FontSize menu lists them.
     void setFontSize(int index);
 
     // The controls carry the names the program knows them by as their objectNames.
@@ -103,7 +104,6 @@ private:
     QAction *m_afterFind = nullptr;
     QMenu *m_optionsMenu = nullptr;         // mnuOptions
     QMenu *m_fontMenu = nullptr;            // mnuFont
-    QList<QAction *> m_fontNames;           // mnuFontName
     std::array<QAction *, 3> m_fontSizes{}; // mnuFontSizeItem: 8, 10, 12 points
     QMenu *m_toolsMenu = nullptr;           // mnutools
     QMenu *m_windowMenu = nullptr;          // mnuWindow

@@ -46,12 +46,19 @@ struct QuadState {
     ViewLines lines = createdLines();
     std::array<UnitTexts, model::unitCount> texts;
 
-    UnitTexts &unitTexts(int u) { return texts.at(std::size_t(u - 1)); }
-    const UnitTexts &unitTexts(int u) const { return texts.at(std::size_t(u - 1)); }
+    // Units 1 to 10.
+    UnitTexts &unitTexts(int u) {
+        Q_ASSERT(u >= 1 && u <= model::unitCount);
+        return texts[std::size_t(u - 1)];
+    }
+    const UnitTexts &unitTexts(int u) const { return const_cast<QuadState *>(this)->unitTexts(u); }
     // Text1 .. Text24 of a unit.
-    QString &text(int u, int number) { return unitTexts(u).at(std::size_t(number - 1)); }
+    QString &text(int u, int number) {
+        Q_ASSERT(number >= 1 && number <= 24);
+        return unitTexts(u)[std::size_t(number - 1)];
+    }
     const QString &text(int u, int number) const {
-        return unitTexts(u).at(std::size_t(number - 1));
+        return const_cast<QuadState *>(this)->text(u, number);
     }
 
     friend bool operator==(const QuadState &, const QuadState &) = default;

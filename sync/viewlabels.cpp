@@ -19,7 +19,8 @@ bool isLeftCaption(int index) {
 } // namespace
 
 QString frontCornerCaption(int k) {
-    return QString::fromLatin1(frontTexts.at(std::size_t(k - 1)));
+    Q_ASSERT(k >= 1 && k <= model::barCount);
+    return QString::fromLatin1(frontTexts[std::size_t(k - 1)]);
 }
 
 ViewCaptions labelFrontView() {

@@ -1,24 +1,13 @@
 #include "sync/views.h"
 
-#include <stdexcept>
-
 namespace vertexsync {
 
 namespace {
 
+// Line5, Line6, Line11, Line12 in that order.
 int axisSlot(int number) {
-    switch (number) {
-    case 5:
-        return 0;
-    case 6:
-        return 1;
-    case 11:
-        return 2;
-    case 12:
-        return 3;
-    default:
-        throw std::out_of_range("not an axis line");
-    }
+    Q_ASSERT(isAxisLine(number));
+    return number <= 6 ? number - 5 : number - 9;
 }
 
 const std::array<UnitColors, model::unitCount> colorTable{{
@@ -77,12 +66,15 @@ bool isSideLine(int number) {
     return number >= 13 && number <= 24;
 }
 
+bool isAxisLine(int number) {
+    return number == 5 || number == 6 || number == 11 || number == 12;
+}
+
 Line &UnitLines::line(int number) {
     if (const int slot = frontLineSlot(number); slot >= 0)
         return front[std::size_t(slot)];
-    if (isSideLine(number))
-        return side[std::size_t(number - 13)];
-    throw std::out_of_range("not a unit line");
+    Q_ASSERT(isSideLine(number));
+    return side[std::size_t(number - 13)];
 }
 
 const Line &UnitLines::line(int number) const {
@@ -98,7 +90,8 @@ const Line &ViewLines::axis(int number) const {
 }
 
 const UnitColors &unitColors(int unit) {
-    return colorTable.at(std::size_t(unit - 1));
+    Q_ASSERT(unit >= 1 && unit <= model::unitCount);
+    return colorTable[std::size_t(unit - 1)];
 }
 
 QColor nearColor() {

@@ -27,13 +27,14 @@ bool isFrontLine(int number);
 // Position of a front-view line in frontLineNumbers, -1 for any other number.
 int frontLineSlot(int number);
 bool isSideLine(int number);
+bool isAxisLine(int number);
 
 // The 20 lines of one unit.
 struct UnitLines {
     std::array<Line, 8> front; // in frontLineNumbers order
     std::array<Line, 12> side; // Line13 .. Line24
 
-    // By control number (1-4, 7-10, 13-24); any other number throws std::out_of_range.
+    // By control number: 1-4, 7-10 or 13-24.
     Line &line(int number);
     const Line &line(int number) const;
 
@@ -45,11 +46,15 @@ struct ViewLines {
     std::array<UnitLines, model::unitCount> units;
     std::array<Line, 4> axes; // Line5, Line6, Line11, Line12
 
-    UnitLines &unit(int u) { return units.at(std::size_t(u - 1)); }
-    const UnitLines &unit(int u) const { return units.at(std::size_t(u - 1)); }
+    // Units 1 to 10.
+    UnitLines &unit(int u) {
+        Q_ASSERT(u >= 1 && u <= model::unitCount);
+        return units[std::size_t(u - 1)];
+    }
+    const UnitLines &unit(int u) const { return const_cast<ViewLines *>(this)->unit(u); }
     Line &line(int u, int number) { return unit(u).line(number); }
     const Line &line(int u, int number) const { return unit(u).line(number); }
-    // Line5, Line6, Line11 or Line12; any other number throws std::out_of_range.
+    // Line5, Line6, Line11 or Line12.
     Line &axis(int number);
     const Line &axis(int number) const;
 
@@ -65,6 +70,7 @@ struct UnitColors {
     QColor captionFront;   // Label1-Label4
     QColor captionBack;    // Label5-Label8
 };
+// Of unit 1 to 10.
 const UnitColors &unitColors(int unit);
 // The colours of the left-face (near) and right-face (far) edges of the side view, and of the axes.
 QColor nearColor();

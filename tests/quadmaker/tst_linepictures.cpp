@@ -29,8 +29,16 @@ private Q_SLOTS:
         QCOMPARE(side.size(), 122);
         QCOMPARE(*std::max_element(front.begin(), front.end()), 81);
         QCOMPARE(*std::max_element(side.begin(), side.end()), 121);
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, frontPictureIndex(1, 13));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, sidePictureIndex(1, 4));
+        // The axes come first; each unit's lines follow in control-number order.
+        QCOMPARE(frontPictureIndex(1, 5), 0);
+        QCOMPARE(frontPictureIndex(1, 6), 1);
+        QCOMPARE(sidePictureIndex(1, 11), 0);
+        QCOMPARE(sidePictureIndex(1, 12), 1);
+        QCOMPARE(frontPictureIndex(1, 1), 2);
+        QCOMPARE(frontPictureIndex(1, 7), 6);
+        QCOMPARE(frontPictureIndex(10, 10), 81);
+        QCOMPARE(sidePictureIndex(1, 13), 2);
+        QCOMPARE(sidePictureIndex(10, 24), 121);
     }
 
     void picturesShowTheLineData() {

@@ -2,8 +2,6 @@
 
 #include <QTest>
 
-#include <stdexcept>
-
 using namespace vertexsync;
 
 class tst_Views : public QObject {
@@ -100,10 +98,35 @@ private Q_SLOTS:
         QCOMPARE(lines.unit(3).front[7].x1, 310.0f);  // Line10
         QCOMPARE(lines.unit(10).side[0].x1, 1013.0f); // Line13
         QCOMPARE(lines.unit(10).side[11].x1, 1024.0f);
-        for (int n : {0, 5, 6, 11, 12, 25})
-            QVERIFY_THROWS_EXCEPTION(std::out_of_range, lines.line(1, n));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, lines.axis(1));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, lines.unit(11));
+        // The ends of each range of numbers reach the ends of their arrays.
+        QCOMPARE(&lines.line(1, 1), &lines.unit(1).front[0]);
+        QCOMPARE(&lines.line(1, 4), &lines.unit(1).front[3]);
+        QCOMPARE(&lines.line(1, 7), &lines.unit(1).front[4]);
+        QCOMPARE(&lines.line(10, 10), &lines.unit(10).front[7]);
+        QCOMPARE(&lines.line(10, 13), &lines.unit(10).side[0]);
+        QCOMPARE(&lines.line(10, 24), &lines.unit(10).side[11]);
+        QCOMPARE(&lines.unit(1), &lines.units.front());
+        QCOMPARE(&lines.unit(10), &lines.units.back());
+        QCOMPARE(&lines.axis(5), &lines.axes[0]);
+        QCOMPARE(&lines.axis(6), &lines.axes[1]);
+        QCOMPARE(&lines.axis(11), &lines.axes[2]);
+        QCOMPARE(&lines.axis(12), &lines.axes[3]);
+    }
+
+    void kindOfEveryNumber() {
+        // From 0 to 25: F a front-view line, S a side-view line, A an axis, - none. A unit line
+        // or an axis is asked for only by these numbers.
+        QString kinds;
+        for (int n = 0; n <= 25; ++n) {
+            const int count = int(isFrontLine(n)) + int(isSideLine(n)) + int(isAxisLine(n));
+            QVERIFY2(count <= 1, qPrintable(QString::number(n)));
+            kinds += isFrontLine(n) ? u'F' : isSideLine(n) ? u'S' : isAxisLine(n) ? u'A' : u'-';
+        }
+        QCOMPARE(kinds, QStringLiteral("-FFFFAAFFFFAASSSSSSSSSSSS-"));
+        QCOMPARE(frontLineSlot(1), 0);
+        QCOMPARE(frontLineSlot(10), 7);
+        for (int n : {0, 5, 6, 11, 12, 13, 25})
+            QCOMPARE(frontLineSlot(n), -1);
     }
 
     void mapping_data() {
