@@ -25,9 +25,4 @@ settings::GenOpts readGenOpts() {
     return g;
 }
 
-void resetDialogsForTest() {
-    destroyFaceDialogsForTest();
-    frmGenOpts::destroyForTest();
-}
-
 } // namespace options

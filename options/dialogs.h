@@ -13,8 +13,4 @@ void showGenOpts();
 // faces of other units are read from their dialogs if those exist and are defaults otherwise.
 settings::GenOpts readGenOpts();
 
-// Destroys every option dialog, so that the next touch creates them afresh. For tests only: in the
-// program the dialogs live until it ends.
-void resetDialogsForTest();
-
 } // namespace options

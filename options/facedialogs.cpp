@@ -54,9 +54,4 @@ FaceDialog *existingFaceDialog(int unit) {
     return validUnit(unit) ? s_faceDialogs[std::size_t(unit - 1)].data() : nullptr;
 }
 
-void destroyFaceDialogsForTest() {
-    for (QPointer<FaceDialog> &dialog : s_faceDialogs)
-        delete dialog.data();
-}
-
 } // namespace options

@@ -5,7 +5,8 @@ class frmChgBU;
 class frmChgBU1;
 
 // The face options dialogs of units 1 to 10: each created hidden with its defaults at the first
-// touch, and kept (hidden when closed) until the program ends.
+// touch, and kept (hidden when closed) until the program quits and destroys it. A dialog that is
+// gone is created afresh at the next touch.
 namespace options {
 
 // The face options dialog of unit 1 to 10, created at the first call; nullptr for other numbers.
@@ -18,8 +19,5 @@ void showFaceDialog(int unit);
 
 // The face dialog of a unit if it has been created, without creating it.
 FaceDialog *existingFaceDialog(int unit);
-
-// Destroys every face dialog; for tests only.
-void destroyFaceDialogsForTest();
 
 } // namespace options

@@ -33,10 +33,6 @@ frmGenOpts *frmGenOpts::existing() {
     return s_instance;
 }
 
-void frmGenOpts::destroyForTest() {
-    delete s_instance;
-}
-
 frmGenOpts::frmGenOpts() {
     setObjectName(QStringLiteral("frmGenOpts"));
     options::makeToolWindow(this,

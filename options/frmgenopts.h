@@ -23,13 +23,12 @@ class frmGenOpts : public QWidget {
 public:
     static constexpr int unitCount = settings::unitCount;
 
-    // The dialog, created hidden with the settings' start values at the first call; never destroyed
-    // before the program ends, so every setting lives as long as the program.
+    // The dialog, created hidden with the settings' start values at the first call; the program
+    // destroys it only when it quits, so every setting lives as long as the program. Once gone, it
+    // is created afresh at the next call.
     static frmGenOpts *instance();
-    // The dialog if it has been created, without creating it.
+    // The dialog if it exists, without creating it.
     static frmGenOpts *existing();
-    // Destroys it, so that the next touch creates it afresh: for tests only.
-    static void destroyForTest();
 
     // The settings as the controls hold them now; the faces stay at their start values.
     settings::GenOpts values() const;

@@ -5,20 +5,31 @@
 #include <QAbstractButton>
 #include <QTest>
 
+namespace {
+
+// The dialogs go as they do when the program quits; the next touch creates them afresh.
+void destroyDialogs() {
+    delete frmGenOpts::existing();
+    for (int u = 1; u <= frmGenOpts::unitCount; ++u)
+        delete options::existingFaceDialog(u);
+}
+
+} // namespace
+
 // What the option dialogs cost the user: creating them at the first touch, reading them at
 // every Generate, and one click that runs a rule over all faces with a nested rule.
 class bench_Options : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { options::resetDialogsForTest(); }
+    void cleanup() { destroyDialogs(); }
 
     void createEveryDialog() {
         QBENCHMARK {
             frmGenOpts::instance();
             for (int u = 1; u <= 10; ++u)
                 options::faceDialog(u);
-            options::resetDialogsForTest();
+            destroyDialogs();
         }
     }
 

@@ -168,7 +168,7 @@ public:
 
 // A test's cleanup: every window closed, the option dialogs destroyed, none left.
 inline bool closeEverything() {
-    options::resetDialogsForTest();
+    optionsprobe::destroyDialogs();
     return toolwindowtest::closeAllWindows();
 }
 

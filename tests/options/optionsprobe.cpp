@@ -1,7 +1,6 @@
 #include "optionsprobe.h"
 
 #include "options/backcolor.h"
-#include "options/dialogs.h"
 #include "options/facedialog.h"
 #include "options/frmchgbu1.h"
 #include "platform/checkbox.h"
@@ -104,7 +103,7 @@ QStringList faces(const QString &all, const QMap<int, QString> &exceptions) {
 }
 
 void resetDialogs() {
-    options::resetDialogsForTest();
+    destroyDialogs();
     QVERIFY(testsupport::liveTopLevelWidgets().isEmpty());
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "options/facedialog.h"
+#include "options/facedialogs.h"
+#include "options/frmgenopts.h"
 #include "platform/checkbox.h"
 
 #include <QLabel>
@@ -9,8 +12,6 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-
-class FaceDialog;
 
 // The option dialogs' controls by the objectNames the program knows them by, and compact,
 // readable codes for what a user sees of them.
@@ -84,6 +85,14 @@ QStringList statesWith(int count, const QString &all, const QMap<int, QString> &
 
 // The six faces' states, all alike but for the exceptions.
 QStringList faces(const QString &all, const QMap<int, QString> &exceptions = {});
+
+// Ends the option dialogs' lifetime as the program's quit does: every dialog that exists is
+// destroyed, and the next touch creates it afresh with its start values.
+inline void destroyDialogs() {
+    delete frmGenOpts::existing();
+    for (int u = 1; u <= frmGenOpts::unitCount; ++u)
+        delete options::existingFaceDialog(u);
+}
 
 // Destroys every option dialog and checks that no window is left: a test's cleanup().
 void resetDialogs();

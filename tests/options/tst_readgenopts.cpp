@@ -114,6 +114,20 @@ private Q_SLOTS:
         compare(options::readGenOpts(), g);
     }
 
+    void goneDialogsComeBackAtTheirStartValues() {
+        // The program's quit, and every test's cleanup, destroys the dialogs; the next touch
+        // creates each afresh.
+        frmGenOpts::instance()->switchOnForGeneration(4);
+        optionsprobe::textBox(options::faceDialog(4), "NewColor", 0)->setText(u"red"_qs);
+        QCOMPARE(options::readGenOpts().unit(4).faces[0].NewColor, u"red"_qs);
+        optionsprobe::destroyDialogs();
+        QVERIFY(!frmGenOpts::existing());
+        for (int u = 1; u <= 10; ++u)
+            QVERIFY(!options::existingFaceDialog(u));
+        compare(options::readGenOpts(), settings::defaultGenOpts());
+        QCOMPARE(optionsprobe::textBox(options::faceDialog(4), "NewColor", 0)->text(), QString());
+    }
+
     void aTickedUnitHasItsFacesRead() {
         auto *d = frmGenOpts::instance();
         optionsprobe::box(d, "UseQuad", 6)->setEnabled(true);

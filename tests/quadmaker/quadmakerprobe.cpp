@@ -1,6 +1,6 @@
 #include "quadmakerprobe.h"
 
-#include "options/dialogs.h"
+#include "options/optionsprobe.h"
 #include "platform/linepicture.h"
 #include "platform/scrollbar.h"
 #include "platform/textbox.h"
@@ -136,7 +136,7 @@ QString captionNaming(const frmQuadMake &w) {
 }
 
 void expectNoWindowLeft() {
-    options::resetDialogsForTest();
+    optionsprobe::destroyDialogs();
     QCOMPARE(testsupport::liveTopLevelWidgets().size(), 0);
 }
 
