@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -24,12 +25,37 @@ public:
         : m_call(std::move(call))
         , m_nth(nth) {}
 
-    int open(const char *path, int flags, mode_t mode) override {
-        return fails("open") ? failWith(EIO) : SystemCalls::open(path, flags, mode);
-    }
     ssize_t pread(int fd, void *data, size_t size, off_t offset) override {
         return fails("pread") ? failWith(EIO) : SystemCalls::pread(fd, data, size, offset);
     }
+    int open(const char *path, int flags, mode_t mode) override {
+        if ((flags & O_TMPFILE) == O_TMPFILE && m_call == QLatin1String("no unnamed files"))
+            return failWith(EOPNOTSUPP);
+        return fails("open") ? failWith(EIO) : SystemCalls::open(path, flags, mode);
+    }
+    ssize_t write(int fd, const void *data, size_t size) override {
+        return fails("write") ? failWith(ENOSPC) : SystemCalls::write(fd, data, size);
+    }
+    int poll(struct pollfd *fds, nfds_t count, int timeoutMs) override {
+        // Nobody takes anything before the wait is over.
+        return fails("poll") ? 0 : SystemCalls::poll(fds, count, timeoutMs);
+    }
+    ssize_t flistxattr(int fd, char *names, size_t size) override {
+        return fails("flistxattr") ? failWith(EIO) : SystemCalls::flistxattr(fd, names, size);
+    }
+    int fsetxattr(int fd, const char *name, const void *value, size_t size, int flags) override {
+        return fails("fsetxattr") ? failWith(EPERM)
+                                  : SystemCalls::fsetxattr(fd, name, value, size, flags);
+    }
+    int linkat(int fromFolder, const char *from, int toFolder, const char *to, int flags) override {
+        // No /proc and no capability to link a descriptor.
+        if (m_call == QLatin1String("no linking by descriptor"))
+            return failWith((flags & AT_EMPTY_PATH) ? EPERM : ENOENT);
+        return fails("linkat") ? failWith(EIO)
+                               : SystemCalls::linkat(fromFolder, from, toFolder, to, flags);
+    }
+    QString cacheFolder() override { return m_cacheFolder; }
+    void setCacheFolder(const QString &folder) { m_cacheFolder = folder; }
     ssize_t pwrite(int fd, const void *data, size_t size, off_t offset) override {
         if (m_call == QLatin1String("pwrite half")) {
             // Half is taken, then the disk is full.
@@ -38,6 +64,8 @@ public:
             if (m_count == 2)
                 return failWith(ENOSPC);
         }
+        if (m_call == QLatin1String("pwrite always"))
+            return failWith(ENOSPC);
         return fails("pwrite") ? failWith(ENOSPC) : SystemCalls::pwrite(fd, data, size, offset);
     }
     int ftruncate(int fd, off_t size) override {
@@ -65,6 +93,9 @@ public:
         return fails("close") ? failWith(EIO) : result;
     }
     int rename(const char *from, const char *to) override {
+        // A mount point cannot be renamed over.
+        if (fails("rename busy"))
+            return failWith(EBUSY);
         return fails("rename") ? failWith(EIO) : SystemCalls::rename(from, to);
     }
 
@@ -78,6 +109,7 @@ private:
     QString m_call;
     int m_nth = 0;
     int m_count = 0;
+    QString m_cacheFolder;
 };
 
 ino_t inode(const QString &fileName) {
@@ -98,36 +130,69 @@ class tst_TextFile : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Copies kept while a file is written in place go here, never into the real user's cache.
+    void initTestCase() {
+        QVERIFY(m_cacheHome.isValid());
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cacheHome.path()));
+    }
+
     void aFailingStepKeepsTheOldFile_data() {
         QTest::addColumn<QString>("situation");
         QTest::addColumn<QString>("call");
         QTest::addColumn<int>("nth");
         QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("replaced"); // saved as a new file under the old name
 
         // A file with one link in a folder we may write is replaced by a new one.
-        for (const char *call :
-             {"open", "fchmod", "pwrite", "pwrite half", "fsync", "fstat", "close", "rename"})
-            QTest::addRow("replacing: %s fails", call) << "replace" << call << 1 << false;
+        for (const char *call : {"open", "fchmod", "pwrite", "pwrite half", "fsync", "fstat",
+                                 "linkat", "close", "rename"})
+            QTest::addRow("replacing: %s fails", call) << "replace" << call << 1 << false << false;
         // A new owner for the new file is not allowed: the file itself is written.
         QTest::newRow("replacing: owner cannot be kept") << "replace"
-                                                         << "fchown" << 1 << true;
-        for (const char *call : {"open", "pwrite", "fsync", "close", "rename"})
-            QTest::addRow("new file: %s fails", call) << "new" << call << 1 << false;
-        // A file with a second name is written in place; its first fstat finds the old size.
+                                                         << "fchown" << 1 << true << false;
+        QTest::newRow("replacing: attributes cannot be read") << "replace"
+                                                              << "flistxattr" << 1 << true << false;
+        QTest::newRow("replacing: the system refuses the rename")
+            << "replace"
+            << "rename busy" << 1 << true << false;
+        // Where the file system has no unnamed files, or they cannot be linked, a short named
+        // temporary file stands in.
+        QTest::newRow("replacing: no unnamed files") << "replace"
+                                                     << "no unnamed files" << 0 << true << true;
+        QTest::newRow("replacing: no linking by descriptor")
+            << "replace"
+            << "no linking by descriptor" << 0 << true << true;
+        for (const char *call : {"open", "pwrite", "fsync", "linkat", "close", "rename"})
+            QTest::addRow("new file: %s fails", call) << "new" << call << 1 << false << false;
+        QTest::newRow("new file: creating it fails") << "new"
+                                                     << "open" << 2 << false << false;
+        QTest::newRow("new file: no unnamed files") << "new"
+                                                    << "no unnamed files" << 0 << true << true;
+        // A file with a second name is written in place, after a synced copy of its old bytes;
+        // the copy's fsync and fstat come first.
         QTest::newRow("in place: open fails") << "in place"
-                                              << "open" << 1 << false;
+                                              << "open" << 1 << false << false;
         QTest::newRow("in place: reading the old bytes fails") << "in place"
-                                                               << "pread" << 1 << false;
+                                                               << "pread" << 1 << false << false;
         QTest::newRow("in place: pwrite fails") << "in place"
-                                                << "pwrite" << 1 << false;
+                                                << "pwrite" << 1 << false << false;
         QTest::newRow("in place: pwrite half") << "in place"
-                                               << "pwrite half" << 1 << false;
+                                               << "pwrite half" << 1 << false << false;
         QTest::newRow("in place: ftruncate fails") << "in place"
-                                                   << "ftruncate" << 1 << false;
+                                                   << "ftruncate" << 1 << false << false;
         QTest::newRow("in place: fsync fails") << "in place"
-                                               << "fsync" << 1 << false;
+                                               << "fsync" << 1 << false << false;
         QTest::newRow("in place: final size short") << "in place"
-                                                    << "fstat" << 2 << false;
+                                                    << "fstat" << 2 << false << false;
+        QTest::newRow("in place: the file's own fsync fails") << "in place"
+                                                              << "fsync" << 2 << false << false;
+        QTest::newRow("in place: writing the copy fails") << "in place"
+                                                          << "write" << 1 << false << false;
+        QTest::newRow("in place: naming the copy fails") << "in place"
+                                                         << "linkat" << 1 << false << false;
+        QTest::newRow("in place: the copy has no room, the file stays")
+            << "in place"
+            << "fstat" << 1 << false << false;
     }
 
     void aFailingStepKeepsTheOldFile() {
@@ -135,6 +200,7 @@ private Q_SLOTS:
         QFETCH(QString, call);
         QFETCH(int, nth);
         QFETCH(bool, saved);
+        QFETCH(bool, replaced);
 
         QTemporaryDir dir;
         const QString name = dir.filePath(QStringLiteral("model.rwx"));
@@ -154,6 +220,8 @@ private Q_SLOTS:
                            QFile::encodeName(other).constData()) == 0);
             expectedNames.append(QStringLiteral("other name.rwx"));
         }
+        if (situation == QLatin1String("new") && saved)
+            expectedNames.append(QStringLiteral("model.rwx"));
         const ino_t before = inode(name);
 
         FailingCalls calls(call, nth);
@@ -161,7 +229,8 @@ private Q_SLOTS:
         QCOMPARE(error.isEmpty(), saved);
         if (saved) {
             QCOMPARE(shelltest::contents(name), edited);
-            QCOMPARE(inode(name), before);
+            if (situation != QLatin1String("new"))
+                QCOMPARE(inode(name) != before, replaced);
         } else if (situation == QLatin1String("new")) {
             QVERIFY(!QFile::exists(name));
         } else {
@@ -228,18 +297,25 @@ private Q_SLOTS:
         QTest::addColumn<bool>("hardLink");
         QTest::addColumn<bool>("sameInode");
         QTest::addColumn<QString>("error"); // "" when the save succeeds
+        QTest::addColumn<bool>("cache");    // the user has a cache folder to keep a copy in
 
         QTest::newRow("hard link: both names see the new text")
-            << "" << 0700 << "" << 0644 << true << true << "";
-        QTest::newRow("mode kept") << "" << 0700 << "" << 0751 << false << false << "";
+            << "" << 0700 << "" << 0644 << true << true << "" << true;
+        QTest::newRow("mode kept") << "" << 0700 << "" << 0751 << false << false << "" << true;
         QTest::newRow("owner, group and mode of another user kept")
-            << "" << 0700 << "nobody" << 0640 << false << false << "";
+            << "" << 0700 << "nobody" << 0640 << false << false << "" << true;
         QTest::newRow("writable file in a folder the user may not write")
-            << "nobody" << 0755 << "nobody" << 0644 << false << true << "";
+            << "nobody" << 0755 << "nobody" << 0644 << false << true << "" << true;
         QTest::newRow("file of another owner the user may write")
-            << "nobody" << 0777 << "root" << 0666 << false << true << "";
+            << "nobody" << 0777 << "root" << 0666 << false << true << "" << true;
         QTest::newRow("read-only file in a folder the user may write")
-            << "nobody" << 0777 << "nobody" << 0444 << false << true << "Permission denied";
+            << "nobody" << 0777 << "nobody" << 0444 << false << true << "Permission denied" << true;
+        // Written in place, the old bytes must first be safe somewhere.
+        QTest::newRow("folder and cache not writable: the file stays")
+            << "nobody" << 0755 << "nobody" << 0644 << false << true
+            << "No copy of the old contents could be kept, so the file was not touched: "
+               "Permission denied"
+            << false;
     }
 
     void theFileStaysTheFileItWas() {
@@ -250,6 +326,7 @@ private Q_SLOTS:
         QFETCH(bool, hardLink);
         QFETCH(bool, sameInode);
         QFETCH(QString, error);
+        QFETCH(bool, cache);
 
         if ((!user.isEmpty() || !fileOwner.isEmpty()) && ::geteuid() != 0)
             QSKIP("files of other users need root to set up");
@@ -283,6 +360,11 @@ private Q_SLOTS:
         } else {
             // The save runs as that user, the way a desktop user would run the program.
             QProcess helper;
+            QTemporaryDir cacheHome;
+            ::chmod(QFile::encodeName(cacheHome.path()).constData(), cache ? 0777 : 0755);
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("XDG_CACHE_HOME"), cacheHome.path());
+            helper.setProcessEnvironment(env);
             helper.start(QStringLiteral("setpriv"),
                          {QStringLiteral("--reuid=") + user, QStringLiteral("--regid=nogroup"),
                           QStringLiteral("--clear-groups"), QStringLiteral(SAVE_HELPER), name,
@@ -304,6 +386,9 @@ private Q_SLOTS:
             QCOMPARE(shelltest::contents(link), text);
         }
     }
+
+private:
+    QTemporaryDir m_cacheHome;
 };
 
 QTEST_GUILESS_MAIN(tst_TextFile)
