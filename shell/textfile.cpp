@@ -158,10 +158,9 @@ private:
     bool m_wasPending = false;
 };
 
-// Plain writes, for a pipe or a device, which have no positions. A reader that takes nothing for
-// a while ends the save rather than the program's patience.
+// Plain writes from the start, for a pipe or a device, which have no positions, and for a new
+// file. A reader that takes nothing for a while ends the save rather than the program's patience.
 QString writeStream(SystemCalls &sys, int fd, const QByteArray &bytes) {
-    const SigpipeHeld held;
     qint64 done = 0;
     while (done < bytes.size()) {
         const ssize_t n = retried(
@@ -181,21 +180,6 @@ QString writeStream(SystemCalls &sys, int fd, const QByteArray &bytes) {
         if (events == 0)
             return QStringLiteral("Nothing took the text for %1 seconds")
                 .arg(pipeStallLimitMs / 1000);
-    }
-    return {};
-}
-
-// Sequential writes of a whole new file.
-QString writeSequential(SystemCalls &sys, int fd, const QByteArray &bytes) {
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = retried(
-            [&] { return sys.write(fd, bytes.constData() + done, size_t(bytes.size() - done)); });
-        if (n < 0)
-            return lastError();
-        if (n == 0)
-            return qt_error_string(ENOSPC);
-        done += n;
     }
     return {};
 }
@@ -432,10 +416,26 @@ Replaced replaceByRename(SystemCalls &sys, const QString &target, const QByteArr
     return Replaced::Done;
 }
 
+// A file system that writes every changed block to a new place needs room for all of the new
+// bytes, even where they overwrite old ones; without it the file would end half new, half old.
+bool lacksRoomToOverwrite(int fd, qint64 size) {
+    constexpr unsigned long copyOnWrite[] = {0x9123683e /* btrfs */, 0x2fc12fc1 /* zfs */,
+                                             0xca451a4e /* bcachefs */};
+    struct statfs fs {};
+    if (::fstatfs(fd, &fs) != 0 ||
+        std::find(std::begin(copyOnWrite), std::end(copyOnWrite),
+                  static_cast<unsigned long>(fs.f_type)) == std::end(copyOnWrite))
+        return false;
+    // Beside the data, its records of where the data is.
+    constexpr qint64 margin = 1024 * 1024;
+    return qint64(fs.f_bavail) * qint64(fs.f_bsize) < size + margin;
+}
+
 // A synced copy of the old bytes under a short hidden name, beside the file where its folder
-// takes one, else in the cache folder; its name, or empty with the reason in *error.
-QByteArray keepCopy(SystemCalls &sys, const QByteArray &folder, const QByteArray &bytes,
-                    QString *error) {
+// takes one and leaves room to write the new bytes, else in the cache folder; its name, or empty
+// with the reason in *error.
+QByteArray keepCopy(SystemCalls &sys, const QByteArray &folder, const QByteArray &bytes, int fd,
+                    qint64 newSize, QString *error) {
     QList<QByteArray> places;
     if (::access(folder.constData(), W_OK | X_OK) == 0)
         places.append(folder);
@@ -447,7 +447,7 @@ QByteArray keepCopy(SystemCalls &sys, const QByteArray &folder, const QByteArray
         NewFile copy;
         QString why = openNewFile(sys, place, 0600, true, ".old", &copy);
         if (why.isEmpty())
-            why = writeSequential(sys, copy.fd, bytes);
+            why = writeStream(sys, copy.fd, bytes);
         if (why.isEmpty())
             why = syncAndCheckSize(sys, copy.fd, bytes.size());
         if (why.isEmpty() && nameNewFile(sys, &copy, place, ".old") != 0)
@@ -456,6 +456,8 @@ QByteArray keepCopy(SystemCalls &sys, const QByteArray &folder, const QByteArray
             why = closeChecked(sys, copy.fd);
             copy.fd = -1;
         }
+        if (why.isEmpty() && lacksRoomToOverwrite(fd, newSize))
+            why = qt_error_string(ENOSPC);
         if (why.isEmpty()) {
             syncFolder(place);
             return copy.name;
@@ -487,19 +489,6 @@ std::optional<QByteArray> readOld(SystemCalls &sys, const QByteArray &name, cons
     return bytes;
 }
 
-// A file system that writes every changed block to a new place needs room for all of the new
-// bytes, even where they overwrite old ones; without it the file would end half new, half old.
-bool lacksRoomToOverwrite(int fd, qint64 size) {
-    constexpr unsigned long copyOnWrite[] = {0x9123683e /* btrfs */, 0x2fc12fc1 /* zfs */,
-                                             0xca451a4e /* bcachefs */};
-    struct statfs fs {};
-    if (::fstatfs(fd, &fs) != 0 ||
-        std::find(std::begin(copyOnWrite), std::end(copyOnWrite),
-                  static_cast<unsigned long>(fs.f_type)) == std::end(copyOnWrite))
-        return false;
-    return qint64(fs.f_bavail) * qint64(fs.f_bsize) < size;
-}
-
 // Writes over the file's own bytes, keeping its links, owner, permissions and attributes. The old
 // bytes are first kept safe on the disk; a failure puts them back.
 QString writeInPlace(SystemCalls &sys, const QString &target, int fd, const struct stat &st,
@@ -518,7 +507,8 @@ QString writeInPlace(SystemCalls &sys, const QString &target, int fd, const stru
     QByteArray copy;
     if (!oldBytes->isEmpty()) {
         QString why;
-        copy = keepCopy(sys, QFile::encodeName(QFileInfo(target).absolutePath()), *oldBytes, &why);
+        copy = keepCopy(sys, QFile::encodeName(QFileInfo(target).absolutePath()), *oldBytes, fd,
+                        bytes.size(), &why);
         if (copy.isEmpty()) {
             sys.close(fd);
             return QStringLiteral("No copy of the old contents could be kept, so the file was "
@@ -600,6 +590,7 @@ QString writeWholeFileUsing(SystemCalls &calls, const QString &fileName, const Q
         return why;
     }
     if (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode)) {
+        const SigpipeHeld held;
         const QString why = writeStream(calls, fd, bytes);
         const QString closing = closeChecked(calls, fd);
         return why.isEmpty() ? closing : why;
