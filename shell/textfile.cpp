@@ -494,27 +494,25 @@ std::optional<QByteArray> readOld(SystemCalls &sys, const QByteArray &name, cons
 QString writeInPlace(SystemCalls &sys, const QString &target, int fd, const struct stat &st,
                      const QByteArray &bytes) {
     const QByteArray name = QFile::encodeName(target);
-    const std::optional<QByteArray> oldBytes = readOld(sys, name, st);
-    if (!oldBytes) {
-        const QString why = lastError();
+    const auto refuse = [&](const QString &why) {
         sys.close(fd);
         return why;
-    }
-    if (lacksRoomToOverwrite(fd, bytes.size())) {
-        sys.close(fd);
-        return qt_error_string(ENOSPC);
-    }
+    };
+    const QString noCopy =
+        QStringLiteral("No copy of the old contents could be kept, so the file was not touched: ");
+    // A file we may write but not read cannot be put back: it is not written over either.
+    const std::optional<QByteArray> oldBytes = readOld(sys, name, st);
+    if (!oldBytes)
+        return refuse(noCopy + lastError());
+    if (lacksRoomToOverwrite(fd, bytes.size()))
+        return refuse(qt_error_string(ENOSPC));
     QByteArray copy;
     if (!oldBytes->isEmpty()) {
         QString why;
         copy = keepCopy(sys, QFile::encodeName(QFileInfo(target).absolutePath()), *oldBytes, fd,
                         bytes.size(), &why);
-        if (copy.isEmpty()) {
-            sys.close(fd);
-            return QStringLiteral("No copy of the old contents could be kept, so the file was "
-                                  "not touched: ") +
-                   why;
-        }
+        if (copy.isEmpty())
+            return refuse(noCopy + why);
     }
 
     QString why = writeAll(sys, fd, bytes);

@@ -365,6 +365,11 @@ private Q_SLOTS:
             << "nobody" << 0777 << "root" << 0666 << false << true << "" << true;
         QTest::newRow("read-only file in a folder the user may write")
             << "nobody" << 0777 << "nobody" << 0444 << false << true << "Permission denied" << true;
+        QTest::newRow("file the user may write but not read: the file stays")
+            << "nobody" << 0777 << "root" << 0622 << false << true
+            << "No copy of the old contents could be kept, so the file was not touched: "
+               "Permission denied"
+            << true;
         // Written in place, the old bytes must first be safe somewhere.
         QTest::newRow("folder and cache not writable: the file stays")
             << "nobody" << 0755 << "nobody" << 0644 << false << true
