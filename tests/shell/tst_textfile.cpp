@@ -4,10 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -548,17 +551,22 @@ private Q_SLOTS:
         QTest::addColumn<bool>("folderDefault"); // the folder gives new files an access list
         QTest::addColumn<bool>("refused");       // the new file cannot be given them
         QTest::addColumn<bool>("sameInode");
+        QTest::addColumn<bool>("tmpfs"); // a tmpfs of its own, not the temporary folder
 
-        QTest::newRow("access list") << true << false << false << false << false;
-        QTest::newRow("user attribute") << false << true << false << false << false;
-        QTest::newRow("both") << true << true << false << false << false;
-        QTest::newRow("neither") << false << false << false << false << false;
+        QTest::newRow("access list") << true << false << false << false << false << false;
+        QTest::newRow("user attribute") << false << true << false << false << false << false;
+        QTest::newRow("both") << true << true << false << false << false << false;
+        QTest::newRow("neither") << false << false << false << false << false << false;
         QTest::newRow("folder default list, file without")
-            << false << false << true << false << false;
+            << false << false << true << false << false << false;
         QTest::newRow("folder default list, file with its own")
-            << true << true << true << false << false;
+            << true << true << true << false << false << false;
         QTest::newRow("attributes the new file cannot take: written in place")
-            << true << true << false << true << true;
+            << true << true << false << true << true << false;
+        // tmpfs has its own code for access lists and attributes.
+        QTest::newRow("tmpfs: both") << true << true << false << false << false << true;
+        QTest::newRow("tmpfs: folder default list, file with its own")
+            << true << true << true << false << false << true;
     }
 
     void attributesAndAccessListsAreKept() {
@@ -567,9 +575,18 @@ private Q_SLOTS:
         QFETCH(bool, folderDefault);
         QFETCH(bool, refused);
         QFETCH(bool, sameInode);
+        QFETCH(bool, tmpfs);
 
-        QTemporaryDir dir;
-        const QString name = dir.filePath(QStringLiteral("model.rwx"));
+        QTemporaryDir temporary;
+        std::optional<shelltest::FullDisk> disk;
+        if (tmpfs) {
+            disk.emplace("size=1m");
+            if (!disk->mounted())
+                QSKIP(qPrintable(disk->reason()));
+        }
+        const QString folder =
+            tmpfs ? QFileInfo(disk->path(QStringLiteral("x"))).path() : temporary.path();
+        const QString name = folder + QStringLiteral("/model.rwx");
         QVERIFY(put(name, "old text\r\n"));
         QVERIFY(::chmod(QFile::encodeName(name).constData(), 0640) == 0);
         const QString tool = QStringLiteral("setfacl");
@@ -585,7 +602,7 @@ private Q_SLOTS:
         }
         if (folderDefault)
             QCOMPARE(run(tool, {QStringLiteral("-d"), QStringLiteral("-m"),
-                                QStringLiteral("g:nogroup:rwx"), dir.path()})
+                                QStringLiteral("g:nogroup:rwx"), folder})
                          .exitCode,
                      0);
         if (attribute) {
@@ -618,7 +635,7 @@ private Q_SLOTS:
         QCOMPARE(shelltest::contents(name), QByteArray("new text\r\n"));
         QCOMPARE(look(), before);
         QCOMPARE(inode(name) == inodeBefore, sameInode);
-        QCOMPARE(namesIn(dir.path()), QStringList{QStringLiteral("model.rwx")});
+        QCOMPARE(namesIn(folder), QStringList{QStringLiteral("model.rwx")});
     }
 
     // Names up to the longest the file system takes, old and new, with and without unnamed
