@@ -475,14 +475,15 @@ std::optional<QByteArray> readOld(SystemCalls &sys, const QByteArray &name, cons
     });
     if (fd < 0)
         return std::nullopt;
-    struct stat now {};
+    // The name may have been given to another file since we opened it for writing.
     std::optional<QByteArray> bytes;
-    if (::fstat(fd, &now) != 0)
-        ;
-    else if (now.st_dev != st.st_dev || now.st_ino != st.st_ino)
-        errno = ESTALE;
-    else
-        bytes = readAll(sys, fd, st.st_size);
+    struct stat now {};
+    if (::fstat(fd, &now) == 0) {
+        if (now.st_dev == st.st_dev && now.st_ino == st.st_ino)
+            bytes = readAll(sys, fd, st.st_size);
+        else
+            errno = ESTALE;
+    }
     const int error = errno;
     sys.close(fd);
     errno = error;
