@@ -4,7 +4,8 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev fonts-dejavu-core fonts-liberation2
           xvfb xauth xdotool xclip imagemagick x11-utils openbox wmctrl
-          desktop-file-utils shared-mime-info libxml2-utils)
+          desktop-file-utils shared-mime-info libxml2-utils
+          acl attr btrfs-progs)
 
 missing=()
 for p in "${packages[@]}"; do
