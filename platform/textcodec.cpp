@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <cstring>
 
-// Files reach any size through the recent-file list. The bulk of each file goes through Qt's own
-// converters; only the stray bytes of a file that is not quite UTF-8 need loops of our own.
+// Files reach any size through the recent-file list. Their characters go through Qt's own
+// converters; plain loops only split the line ends and find the stray bytes of a file that is
+// not quite UTF-8.
 
 namespace platform {
 

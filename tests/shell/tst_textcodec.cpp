@@ -301,11 +301,29 @@ private Q_SLOTS:
         QCOMPARE(platform::encodingHolds(text, encoding), holds);
     }
 
+    void clipboardTextKeepsItsLineEnds_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("split");
+
+        QTest::newRow("mixed ends")
+            << QStringLiteral("a\nb\r\nc\rd\u2029e\r\n") << QStringLiteral("a\nb\nc\nd\ne\n");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("only line ends")
+            << QStringLiteral("\r\r\n\n\ufdd0\ufdd1\r") << QStringLiteral("\n\n\n\n\n\n");
+        QTest::newRow("no line end")
+            << QStringLiteral("vertex 1 2 3") << QStringLiteral("vertex 1 2 3");
+    }
+
     void clipboardTextKeepsItsLineEnds() {
-        const QString text = QStringLiteral("a\nb\r\nc\rd\u2029e\r\n");
-        const DecodedText split = platform::splitLineEnds(text);
-        QCOMPARE(split.text, QStringLiteral("a\nb\nc\nd\ne\n"));
-        QCOMPARE(platform::joinLineEnds(split.text, split.lineEnds), text);
+        QFETCH(QString, text);
+        QFETCH(QString, split);
+        const DecodedText decoded = platform::splitLineEnds(text);
+        QCOMPARE(decoded.text, split);
+        QCOMPARE(platform::joinLineEnds(decoded.text, decoded.lineEnds), text);
+    }
+
+    void joinsLineEndsBeyondTheRecordAsCrLf() {
+        QCOMPARE(platform::joinLineEnds(u"a\nb\nc\n"_qs, {LineEnd::Cr}), u"a\rb\r\nc\r\n"_qs);
     }
 
     void largeMixedFileRoundTripsExactly() {
