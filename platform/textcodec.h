@@ -11,9 +11,8 @@ namespace platform {
 
 QString lineEndText(LineEnd end);
 
+// A file's bytes as its text, line ends and encoding (see DecodedText).
 DecodedText decodeText(QByteArrayView bytes);
-// The same without the vector paths, as a processor without AVX2 runs it.
-DecodedText decodeTextPortably(QByteArrayView bytes);
 
 // The same split for a text that is already characters (the clipboard's): CR LF, LF, a lone CR
 // and the three Unicode line ends each become '\n', and what each was is recorded.
@@ -31,6 +30,5 @@ bool encodingHolds(const DecodedText &decoded);
 // are CR LF. Characters the encoding cannot hold (encodingHolds) are written as '?'; callers ask
 // first and write as UTF-8 instead.
 QByteArray encodeText(const DecodedText &decoded);
-QByteArray encodeTextPortably(const DecodedText &decoded);
 
 } // namespace platform

@@ -14,9 +14,9 @@
 #include <QTimer>
 
 // Large documents, which only the recent-file entries open: decoding and encoding beside
-// QString::fromUtf8 and toUtf8 on the same bytes (the vector paths and the portable ones), the
-// whole open with the longest stall of the GUI thread, and typing with wrapping on. Figures other
-// than QBENCHMARK's are printed as "figure:" lines.
+// QString::fromUtf8 and toUtf8 on the same bytes, the whole open with the longest stall of the GUI
+// thread, and typing with wrapping on. Figures other than QBENCHMARK's are printed as "figure:"
+// lines.
 class bench_LargeDocuments : public QObject {
     Q_OBJECT
 
@@ -160,14 +160,6 @@ private Q_SLOTS:
               "encodeText %.3f ms (%.2fx)",
               QTest::currentDataTag(), reference / 1000, decoding / 1000, decoding / reference,
               referenceEncoding / 1000, encoding / 1000, encoding / referenceEncoding);
-        // What a processor without AVX2 gets.
-        const double portableDecoding =
-            bestMicroseconds([&] { (void)platform::decodeTextPortably(bytes); });
-        const double portableEncoding =
-            bestMicroseconds([&] { (void)platform::encodeTextPortably(decoded); });
-        qInfo("figure: %s, portable paths: decodeText %.3f ms (%.2fx), encodeText %.3f ms (%.2fx)",
-              QTest::currentDataTag(), portableDecoding / 1000, portableDecoding / reference,
-              portableEncoding / 1000, portableEncoding / referenceEncoding);
         QVERIFY(platform::encodeText(decoded) == bytes);
     }
 

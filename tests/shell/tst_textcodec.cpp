@@ -1,7 +1,8 @@
 #include "platform/textcodec.h"
-#include "platform/textcodecvector.h"
 
+#include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 using platform::DecodedText;
@@ -17,8 +18,8 @@ QString stray(uchar byte) {
     return QString(QChar(char16_t(0xDC00 | byte)));
 }
 
-// A file of random pieces: each kind of line end, ASCII runs long enough for the vector blocks,
-// valid and cut-off UTF-8, stray bytes, Latin-1 letters, a BOM and the Unicode line ends.
+// A file of random pieces: each kind of line end, ASCII runs of many lengths, valid and cut-off
+// UTF-8, stray bytes, Latin-1 letters, a BOM and the Unicode line ends.
 QByteArray randomFile(QRandomGenerator &random, int pieces) {
     static const QByteArray alphabet[] = {"\r\n",
                                           "\n",
@@ -48,7 +49,7 @@ QByteArray randomFile(QRandomGenerator &random, int pieces) {
     return bytes;
 }
 
-// How many random files (or texts) of up to how many pieces the agreement tests try.
+// How many random files of up to how many pieces a test tries.
 void randomCaseSizes() {
     QTest::addColumn<int>("pieces");
     QTest::addColumn<int>("files");
@@ -101,6 +102,10 @@ private Q_SLOTS:
             << TextEncoding::Latin1;
         QTest::newRow("empty") << QByteArray() << QString() << QList<LineEnd>{}
                                << TextEncoding::Utf8;
+        QTest::newRow("empty, not null")
+            << QByteArray("") << QString() << QList<LineEnd>{} << TextEncoding::Utf8;
+        QTest::newRow("only a byte order mark") << QByteArray("\xef\xbb\xbf") << QString()
+                                                << QList<LineEnd>{} << TextEncoding::Utf8WithBom;
         QTest::newRow("Latin-1 line")
             << QByteArray("caf\xe9 line one") << QStringLiteral("caf\u00e9 line one")
             << QList<LineEnd>{} << TextEncoding::Latin1;
@@ -215,17 +220,7 @@ private Q_SLOTS:
         QTest::newRow("stray bytes between UTF-8")
             << QByteArray("\xc3\xa9\xff\xfe\r\n\xe2\x82\r\xf0\x9f\x98\x80\xc0\xaf\xed\xa0\x80");
         QTest::newRow("Latin-1 with CR LF") << QByteArray("caf\xe9 line one\r\nna\xefve\r\n");
-    }
-
-    void roundTripsBytes() {
-        QFETCH(QByteArray, bytes);
-        QCOMPARE(platform::encodeText(platform::decodeText(bytes)), bytes);
-    }
-
-    // The same files and a few more through the portable paths too, which must read each as the
-    // vector paths do.
-    void bothPathsRoundTripBytes_data() {
-        roundTripsBytes_data();
+        QTest::newRow("empty, not null") << QByteArray("");
         QTest::newRow("a second byte order mark is text")
             << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx\r\n");
         QTest::newRow("U+FEFF right after a stray byte")
@@ -233,11 +228,10 @@ private Q_SLOTS:
         QTest::newRow("thousands of stray bytes in UTF-8")
             << QByteArray("caf\xc3\xa9 na\xc3\xafve \xff\r\n").repeated(6000);
     }
-    void bothPathsRoundTripBytes() {
+
+    void roundTripsBytes() {
         QFETCH(QByteArray, bytes);
         QCOMPARE(platform::encodeText(platform::decodeText(bytes)), bytes);
-        QCOMPARE(platform::encodeText(platform::decodeTextPortably(bytes)), bytes);
-        QVERIFY(platform::decodeText(bytes) == platform::decodeTextPortably(bytes));
     }
 
     void encodesEdits_data() {
@@ -263,6 +257,17 @@ private Q_SLOTS:
                            {},
                            TextEncoding::Utf8WithBom}
             << QByteArray("\xef\xbb\xbf\xf0\x90\x82\x80\x80");
+        QTest::newRow("a lone surrogate is a question mark")
+            << DecodedText{QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b"),
+                           {},
+                           TextEncoding::Utf8}
+            << QByteArray("a?b");
+        QTest::newRow("a lone surrogate is a question mark beside a stray byte too")
+            << DecodedText{QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b") + stray(0x80) +
+                               QChar(0xDC01),
+                           {},
+                           TextEncoding::Utf8}
+            << QByteArray("a?b\x80?");
     }
 
     void encodesEdits() {
@@ -283,6 +288,8 @@ private Q_SLOTS:
             << false;
         QTest::newRow("Latin-1 lacks the euro at the very end")
             << QStringLiteral("abc\u20ac") << TextEncoding::Latin1 << false;
+        QTest::newRow("Latin-1 lacks U+0100 at the very end")
+            << QStringLiteral("abc\u0100") << TextEncoding::Latin1 << false;
         QTest::newRow("UTF-8 holds anything")
             << QStringLiteral("\u2713\U0001F600") << TextEncoding::Utf8 << true;
     }
@@ -294,11 +301,29 @@ private Q_SLOTS:
         QCOMPARE(platform::encodingHolds(text, encoding), holds);
     }
 
+    void clipboardTextKeepsItsLineEnds_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("split");
+
+        QTest::newRow("mixed ends")
+            << QStringLiteral("a\nb\r\nc\rd\u2029e\r\n") << QStringLiteral("a\nb\nc\nd\ne\n");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("only line ends")
+            << QStringLiteral("\r\r\n\n\ufdd0\ufdd1\r") << QStringLiteral("\n\n\n\n\n\n");
+        QTest::newRow("no line end")
+            << QStringLiteral("vertex 1 2 3") << QStringLiteral("vertex 1 2 3");
+    }
+
     void clipboardTextKeepsItsLineEnds() {
-        const QString text = QStringLiteral("a\nb\r\nc\rd\u2029e\r\n");
-        const DecodedText split = platform::splitLineEnds(text);
-        QCOMPARE(split.text, QStringLiteral("a\nb\nc\nd\ne\n"));
-        QCOMPARE(platform::joinLineEnds(split.text, split.lineEnds), text);
+        QFETCH(QString, text);
+        QFETCH(QString, split);
+        const DecodedText decoded = platform::splitLineEnds(text);
+        QCOMPARE(decoded.text, split);
+        QCOMPARE(platform::joinLineEnds(decoded.text, decoded.lineEnds), text);
+    }
+
+    void joinsLineEndsBeyondTheRecordAsCrLf() {
+        QCOMPARE(platform::joinLineEnds(u"a\nb\nc\n"_qs, {LineEnd::Cr}), u"a\rb\r\nc\r\n"_qs);
     }
 
     void largeMixedFileRoundTripsExactly() {
@@ -317,18 +342,17 @@ private Q_SLOTS:
         QVERIFY(platform::encodeText(decoded) == bytes);
     }
 
-    // The vector paths must split and decode exactly as the portable ones, which processors
-    // without AVX2 take, and every file must come back byte for byte.
-    void vectorPathsAgreeWithThePortableOnes_data() { randomCaseSizes(); }
-    void vectorPathsAgreeWithThePortableOnes() {
+    // Every file comes back byte for byte, whatever mixture of line ends, UTF-8, stray bytes and
+    // Latin-1 it holds.
+    void randomFilesRoundTripExactly_data() { randomCaseSizes(); }
+    void randomFilesRoundTripExactly() {
         QFETCH(int, pieces);
         QFETCH(int, files);
         QRandomGenerator random{quint32(pieces)};
         for (int i = 0; i < files; ++i) {
             QByteArray bytes = randomFile(random, random.bounded(pieces + 1));
-            // Mostly ASCII with a rare other piece, so that the ASCII pass runs a while first,
-            // or many lines with one kind of end before the others, so that the blocks taking
-            // one kind for all meet another anywhere.
+            // Mostly ASCII with a rare other piece, or many lines with one kind of end before
+            // the others.
             if (i % 3 == 0) {
                 bytes = QByteArray(random.bounded(200), 'q') + bytes.right(5);
             } else if (i % 3 == 1) {
@@ -339,72 +363,80 @@ private Q_SLOTS:
                     lines += QByteArray(random.bounded(50), 'v') + end;
                 bytes = lines + bytes;
             }
-            const DecodedText portable = platform::decodeTextPortably(bytes);
             const DecodedText decoded = platform::decodeText(bytes);
-            if (decoded != portable) {
-                qWarning() << "file" << bytes.toHex(' ');
-                QCOMPARE(decoded.text, portable.text);
-                QCOMPARE(decoded.lineEnds, portable.lineEnds);
-                QCOMPARE(decoded.encoding, portable.encoding);
-            }
             if (platform::encodeText(decoded) != bytes) {
                 qWarning() << "file" << bytes.toHex(' ');
                 QCOMPARE(platform::encodeText(decoded).toHex(' '), bytes.toHex(' '));
             }
         }
-        if (!platform::vectorcodec::available())
-            QSKIP("This processor has no AVX2; only the portable paths ran.");
     }
 
-    // Edited text: any characters, lone surrogates too, and a record of line ends shorter or
-    // longer than the text's count of them.
-    void vectorEncodingAgreesWithThePortableOne_data() { randomCaseSizes(); }
-    void vectorEncodingAgreesWithThePortableOne() {
-        QFETCH(int, pieces);
-        QFETCH(int, files);
-        static const QString alphabet[] = {u"\n"_qs,
-                                           u"\n\n"_qs,
-                                           u"x"_qs,
-                                           u"vertex 1 2 3"_qs,
-                                           QString(40, u'a'),
-                                           QString(31, u'b'),
-                                           u"\u00e9"_qs,
-                                           u"\u2713"_qs,
-                                           u"\U0001F600"_qs,
-                                           stray(0xff),
-                                           stray(0x80),
-                                           QString(QChar(0xD83D)),
-                                           QString(QChar(0xDC01)),
-                                           u"\u2029"_qs,
-                                           u"\ufeff"_qs};
-        QRandomGenerator random{quint32(pieces)};
-        for (int i = 0; i < files; ++i) {
-            DecodedText decoded;
-            const int count = random.bounded(pieces + 1);
-            for (int k = 0; k < count; ++k)
-                decoded.text += alphabet[random.bounded(int(std::size(alphabet)))];
-            const qsizetype lines = decoded.text.count(u'\n') + random.bounded(-3, 3);
-            for (qsizetype k = 0; k < lines; ++k)
-                decoded.lineEnds.append(LineEnd(random.bounded(i % 4 ? 3 : 6)));
-            // Often the ends are all of one kind, or all but one anywhere.
-            if (i % 3 == 1 && !decoded.lineEnds.isEmpty()) {
-                decoded.lineEnds.fill(LineEnd(random.bounded(3)));
-                if (random.bounded(2))
-                    decoded.lineEnds[random.bounded(decoded.lineEnds.size())] =
-                        LineEnd(random.bounded(6));
-            }
-            decoded.encoding = TextEncoding(random.bounded(3));
-            const QByteArray portable = platform::encodeTextPortably(decoded);
-            if (platform::encodeText(decoded) != portable) {
-                QList<int> ends;
-                for (const LineEnd e : std::as_const(decoded.lineEnds))
-                    ends.append(int(e));
-                qWarning() << "text" << decoded.text << "ends" << ends << int(decoded.encoding);
-                QCOMPARE(platform::encodeText(decoded).toHex(' '), portable.toHex(' '));
+    // QFile::readAll() of an empty file gives a null QByteArray.
+    void readsAnEmptyFile() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile file(dir.filePath(QStringLiteral("empty.rwx")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.isEmpty());
+        const DecodedText decoded = platform::decodeText(bytes);
+        QCOMPARE(decoded, DecodedText());
+        QCOMPARE(platform::encodeText(decoded), QByteArray());
+    }
+
+    // What the save asks before it writes a text in the file's own encoding: where the answer is
+    // yes, the file reads back as the same text; where it is no, it would not.
+    void encodingHoldsWhatIsWritten_data() {
+        QTest::addColumn<DecodedText>("decoded");
+        QTest::addColumn<bool>("holds");
+
+        struct Case {
+            const char *name;
+            QString piece; // in the first line, after a Latin-1 letter
+            LineEnd end;   // of the first line
+            bool latin1Holds;
+            bool utf8Holds;
+        };
+        const Case cases[] = {
+            {"CR LF, LF and CR", QString(), LineEnd::CrLf, true, true},
+            {"paragraph separator line end", QString(), LineEnd::ParagraphSeparator, false, true},
+            {"frame start line end", QString(), LineEnd::FrameStart, false, true},
+            {"frame end line end", QString(), LineEnd::FrameEnd, false, true},
+            {"line separator in the text", u"\u2028"_qs, LineEnd::CrLf, false, true},
+            {"lone high surrogate", QString(QChar(0xD83D)) + u'x', LineEnd::CrLf, false, false},
+            {"lone high surrogate at the end", QString(QChar(0xDBFF)), LineEnd::Lf, false, false},
+            {"lone low surrogate just short of a stray byte's", QString(QChar(0xDC7F)),
+             LineEnd::CrLf, false, false},
+            {"lone low surrogate past a stray byte's", QString(QChar(0xDD00)), LineEnd::CrLf, false,
+             false},
+            {"stray byte", QString(QChar(0xDC80)) + u'x', LineEnd::CrLf, false, true},
+            {"surrogate pair", u"\U0001F600"_qs, LineEnd::CrLf, false, true},
+            {"the last character of Latin-1", u"\u00ff"_qs, LineEnd::Cr, true, true},
+        };
+        const std::pair<const char *, TextEncoding> encodings[] = {
+            {"Latin-1", TextEncoding::Latin1},
+            {"UTF-8", TextEncoding::Utf8},
+            {"UTF-8 with BOM", TextEncoding::Utf8WithBom}};
+        for (const auto &[encodingName, encoding] : encodings) {
+            for (const Case &c : cases) {
+                // The e acute keeps a Latin-1 file Latin-1 and a stray byte's UTF-8 file UTF-8.
+                const DecodedText decoded{u"caf\u00e9"_qs + c.piece + u"\nb\nc\nd"_qs,
+                                          {c.end, LineEnd::Lf, LineEnd::Cr},
+                                          encoding};
+                QTest::addRow("%s: %s", encodingName, c.name)
+                    << decoded << (encoding == TextEncoding::Latin1 ? c.latin1Holds : c.utf8Holds);
             }
         }
-        if (!platform::vectorcodec::available())
-            QSKIP("This processor has no AVX2; only the portable paths ran.");
+    }
+
+    void encodingHoldsWhatIsWritten() {
+        QFETCH(DecodedText, decoded);
+        QFETCH(bool, holds);
+        QCOMPARE(platform::encodingHolds(decoded), holds);
+        const DecodedText readBack = platform::decodeText(platform::encodeText(decoded));
+        QCOMPARE(readBack == decoded, holds);
     }
 };
 
