@@ -1,8 +1,9 @@
 #include "shell/textfile.h"
 
+#include "shelltest.h"
+
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <fcntl.h>
@@ -15,14 +16,11 @@ class tst_TextRead : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    shelltest::Env m_env;
 
-    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString path(const QString &name) const { return m_env.path(name); }
     QString write(const QString &name, const QByteArray &bytes) const {
-        QFile f(path(name));
-        if (f.open(QIODevice::WriteOnly))
-            f.write(bytes);
-        return f.fileName();
+        return m_env.write(name, bytes);
     }
     QString fifo(const QString &name) const {
         const QString p = path(name);
