@@ -20,6 +20,8 @@
 #include <QMdiSubWindow>
 #include <QSaveFile>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <algorithm>
@@ -262,6 +264,32 @@ private Q_SLOTS:
         QVERIFY(mdi.loadDocument(writeFixture(QStringLiteral("small.rwx"), "clump")));
         QCOMPARE(mdi.activeDocument()->textBox()->text(), QStringLiteral("clump"));
         untitled->setChanged(false);
+        mdi.exitProgram();
+    }
+
+    void aFileOfOneLineIsShownWrapped_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("one line") << QByteArray("clump vertex 1 2 3 ").repeated(5000);
+        QTest::newRow("a long first line")
+            << QByteArray("clump vertex 1 2 3 ").repeated(5000) + "\r\nclumpend\r\n";
+    }
+
+    void aFileOfOneLineIsShownWrapped() {
+        QFETCH(QByteArray, bytes);
+        const QString name = writeFixture(QStringLiteral("line.rwx"), bytes);
+        frmMDI mdi;
+        startEmpty(mdi);
+        QVERIFY(mdi.loadDocument(name));
+        platform::TextBox *box = mdi.activeDocument()->textBox();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        box->viewport()->repaint();
+        // Laid out at the width of the window, as it is shown, with the caret at the start.
+        const QTextLayout *layout = box->document()->firstBlock().layout();
+        QVERIFY(layout->lineCount() > 100);
+        for (int i = 0; i < layout->lineCount(); ++i)
+            QVERIFY(layout->lineAt(i).naturalTextWidth() <= box->viewport()->width());
+        QCOMPARE(box->textCursor().position(), 0);
+        QVERIFY(box->fileBytes() == bytes);
         mdi.exitProgram();
     }
 
