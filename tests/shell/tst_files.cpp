@@ -201,6 +201,7 @@ private Q_SLOTS:
         QTest::newRow("out of memory while reading") << "reading" << textload::outOfMemory;
         QTest::newRow("out of memory while decoding") << "decoding" << textload::outOfMemory;
         QTest::newRow("out of memory while filling") << "filling" << textload::outOfMemory;
+        QTest::newRow("no room for the loading thread") << "thread" << textload::outOfMemory;
     }
 
     void refusedLoadsChangeNothing() {
@@ -227,7 +228,8 @@ private Q_SLOTS:
             writeFixture(QStringLiteral("refused.rwx"),
                          QByteArray("    vertex 1.5 0.25 -1 # corner\r\n").repeated(3 << 20));
             // The bytes are 96 MiB, their text twice that; the bytes go before the document fills.
-            room = fixture == QLatin1String("reading")    ? 64 << 20
+            room = fixture == QLatin1String("thread")     ? 4 << 20
+                   : fixture == QLatin1String("reading")  ? 64 << 20
                    : fixture == QLatin1String("decoding") ? 256 << 20
                                                           : 352 << 20;
         }
