@@ -186,6 +186,8 @@ private Q_SLOTS:
         QTest::newRow("2 MiB in one line") << QStringLiteral("one line") << 2 * 1024 * 1024;
         QTest::newRow("20 MiB in one line") << QStringLiteral("one line") << 20 * 1024 * 1024;
     }
+    // Each row's figures are its own only when it runs alone: a later row reuses the heap an
+    // earlier one freed.
     void memoryPerFileByte() {
         QFETCH(QString, kind);
         QFETCH(int, size);
