@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace platform {
 
@@ -79,7 +80,11 @@ public:
             return;
         m_waiting = false;
         disconnect(m_widthSet);
-        QPlainTextDocumentLayout::documentChanged(0, 0, 0);
+        // A single block is what the layout starts out knowing; the notice would only lay it out
+        // twice more (its old and its new height), and a block that is one long line is the
+        // costliest to lay out. The view lays it out once when it paints.
+        if (document()->blockCount() > 1)
+            QPlainTextDocumentLayout::documentChanged(0, 0, 0);
     }
 
 protected:
@@ -159,6 +164,18 @@ void TextBox::adoptDocument(QTextDocument *filled, TextEncoding encoding) {
     filled->setDefaultFont(font());
     auto *layout = new FilledDocumentLayout(filled);
     filled->setDocumentLayout(layout);
+    // The view asks where the caret is before it sets the text width, which lays the first block
+    // out without wrapping, only to drop that when the width comes. For a document that is one
+    // long line that is the costliest block there is, so one character stands in for it until
+    // then. (Where more blocks follow, the layout must see the first one laid out: typing then
+    // rescans nothing.)
+    if (filled->blockCount() == 1) {
+        QTextLayout *first = filled->firstBlock().layout();
+        first->beginLayout();
+        if (QTextLine line = first->createLine(); line.isValid())
+            line.setNumColumns(1);
+        first->endLayout();
+    }
     setDocument(filled);
     layout->takeInBlocks(); // in case the view set no text width
     if (old && old != filled)

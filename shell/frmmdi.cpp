@@ -235,20 +235,23 @@ void frmMDI::openDocument() {
 }
 
 bool frmMDI::loadDocument(const QString &fileName) {
-    std::optional<textload::LoadedText> loaded;
+    textload::LoadResult result;
     {
         WaitCursor wait;
-        loaded = textload::loadTextFile(fileName);
+        result = m_loader(fileName);
     }
-    if (!loaded) {
-        platform::messageBox(this, docnames::cantOpenMessage + fileName);
+    if (!result.loaded) {
+        QString message = docnames::cantOpenMessage + fileName;
+        if (!result.why.isEmpty())
+            message += QLatin1Char('\n') + result.why;
+        platform::messageBox(this, message);
         return false;
     }
     WaitCursor wait;
     const int s = allocateSlot();
     frmNotePad *window = documentWindow(s);
     window->setFileName(fileName);
-    window->textBox()->adoptDocument(loaded->document.release(), loaded->encoding);
+    window->textBox()->adoptDocument(result.loaded->document.release(), result.loaded->encoding);
     window->setChanged(false);
     if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
         m_mdiArea->setActiveSubWindow(sub);

@@ -5,6 +5,7 @@
 #include "shell/closing.h"
 #include "shell/doctable.h"
 #include "shell/textfile.h"
+#include "shell/textload.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -63,6 +64,9 @@ public:
     FileDialog *fileDialog();
     // Replaces how files are written, e.g. to let a write fail.
     void setFileWriter(textfile::Writer writer) { m_writer = std::move(writer); }
+    // Replaces how files are read, e.g. with other limits.
+    using Loader = std::function<textload::LoadResult(const QString &fileName)>;
+    void setFileLoader(Loader loader) { m_loader = std::move(loader); }
 
     // Recent files.
     void storeRecentFile(const QString &fileName);
@@ -105,5 +109,6 @@ private:
     DocTable m_docs;
     std::unique_ptr<platform::SettingsStore> m_store = std::make_unique<platform::QSettingsStore>();
     textfile::Writer m_writer = textfile::writeWholeFile;
+    Loader m_loader = [](const QString &fileName) { return textload::loadTextFile(fileName); };
     bool m_ending = false;
 };

@@ -2,7 +2,9 @@
 #include "shell/filedialog.h"
 #include "shell/frmmdi.h"
 #include "shell/frmnotepad.h"
+#include "shell/loadlimits.h"
 #include "shell/recentfilemenu.h"
+#include "shell/textload.h"
 #include "support/testsupport.h"
 
 #include "modalanswers.h"
@@ -18,9 +20,37 @@
 #include <QMdiSubWindow>
 #include <QSaveFile>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
+
+#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+// The program may take only this much more address space while it lives.
+class AddressSpaceLimit {
+public:
+    explicit AddressSpaceLimit(qint64 more) {
+        ::getrlimit(RLIMIT_AS, &m_old);
+        struct rlimit limit = m_old;
+        limit.rlim_cur = rlim_t(loadlimits::currentMemory().addressSpaceUsed + more);
+        ::setrlimit(RLIMIT_AS, &limit);
+    }
+    ~AddressSpaceLimit() { ::setrlimit(RLIMIT_AS, &m_old); }
+    AddressSpaceLimit(const AddressSpaceLimit &) = delete;
+    AddressSpaceLimit &operator=(const AddressSpaceLimit &) = delete;
+
+private:
+    struct rlimit m_old {};
+};
+
+} // namespace
 
 // Open, Save, Save As and the save prompt, with what ends up on disk.
 class tst_Files : public QObject {
@@ -137,11 +167,16 @@ private Q_SLOTS:
 
         QTest::newRow("missing file") << QStringLiteral("missing.rwx");
         QTest::newRow("folder") << QStringLiteral("folder");
+        QTest::newRow("named pipe") << QStringLiteral("pipe.rwx");
+        QTest::newRow("device") << QStringLiteral("zero.rwx");
     }
 
     void unreadableNamesOpenNothing() {
         QFETCH(QString, name);
         QDir(m_env->folder()).mkdir(QStringLiteral("folder"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe.rwx"))).constData(), 0600),
+                 0);
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path(QStringLiteral("zero.rwx"))));
         frmMDI mdi;
         startEmpty(mdi);
         ModalAnswers answers;
@@ -151,6 +186,112 @@ private Q_SLOTS:
         QCOMPARE(answers.icons, QList<QMessageBox::Icon>{QMessageBox::NoIcon});
         QCOMPARE(documentCount(mdi), 0);
         QVERIFY(!mdi.anyDocumentOpen());
+        mdi.exitProgram();
+    }
+
+    void refusedLoadsChangeNothing_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("reason"); // the message's second line, or how it starts
+
+        QTest::newRow("a stretch too long to wrap")
+            << "long stretch"
+            << "Line 1 has too long a stretch without a space to be shown wrapped.";
+        QTest::newRow("more than the memory holds") << "sparse"
+                                                    << "The file is ";
+        QTest::newRow("out of memory while reading") << "reading" << textload::outOfMemory;
+        QTest::newRow("out of memory while decoding") << "decoding" << textload::outOfMemory;
+        QTest::newRow("out of memory while filling") << "filling" << textload::outOfMemory;
+        QTest::newRow("no room for the loading thread") << "thread" << textload::outOfMemory;
+    }
+
+    void refusedLoadsChangeNothing() {
+        QFETCH(QString, fixture);
+        QFETCH(QString, reason);
+
+        QString name = path(QStringLiteral("refused.rwx"));
+        // The address space the program gets beyond what it uses, for the loads that run out.
+        qint64 room = 0;
+        if (fixture == QLatin1String("long stretch")) {
+            writeFixture(QStringLiteral("refused.rwx"),
+                         QByteArray(loadlimits::longestWrappableRun + 1, 'x'));
+        } else if (fixture == QLatin1String("sparse")) {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(qint64(1) << 40));
+        } else {
+#if defined(__SANITIZE_ADDRESS__)
+            QSKIP("AddressSanitizer takes the address space that a limit would count");
+#endif
+            // One heap for every thread, so that no thread's own heap takes address space.
+            ::mallopt(M_ARENA_MAX, 1);
+            // Short lines, as a real file has: 96 MiB of them.
+            writeFixture(QStringLiteral("refused.rwx"),
+                         QByteArray("    vertex 1.5 0.25 -1 # corner\r\n").repeated(3 << 20));
+            // The bytes are 96 MiB, their text twice that; the bytes go before the document fills.
+            room = fixture == QLatin1String("thread")     ? 4 << 20
+                   : fixture == QLatin1String("reading")  ? 64 << 20
+                   : fixture == QLatin1String("decoding") ? 256 << 20
+                                                          : 352 << 20;
+        }
+
+        frmMDI mdi;
+        mdi.startUp();
+        frmNotePad *untitled = mdi.activeDocument();
+        untitled->textBox()->setText(QStringLiteral("typed, not saved"));
+        if (room) {
+            // Loading as if memory were plenty, so that the allocations themselves fail.
+            mdi.setFileLoader([](const QString &fileName) {
+                return textload::loadTextFile(fileName, loadlimits::MemoryFigures{});
+            });
+        }
+        mdi.addRecentFile(name);
+        ModalAnswers answers;
+        answers.press(QMessageBox::Ok);
+        {
+            std::optional<AddressSpaceLimit> limit;
+            if (room)
+                limit.emplace(room);
+            mdi.recentFiles()->mnuRecentFile[1]->trigger();
+        }
+        QCOMPARE(answers.unexpected, 0);
+        QCOMPARE(answers.messages.size(), 1);
+        const QString first = "Can't open file: " + name + '\n';
+        QVERIFY2(answers.messages[0].startsWith(first + reason), qPrintable(answers.messages[0]));
+        QCOMPARE(answers.titles, QStringList{"Zembrick"});
+        QCOMPARE(answers.icons, QList<QMessageBox::Icon>{QMessageBox::NoIcon});
+        // No window came; the one there keeps its text and stays changed; the program goes on.
+        QCOMPARE(documentCount(mdi), 1);
+        QCOMPARE(untitled->textBox()->text(), QStringLiteral("typed, not saved"));
+        QCOMPARE(untitled->changed(), true);
+        QVERIFY(mdi.loadDocument(writeFixture(QStringLiteral("small.rwx"), "clump")));
+        QCOMPARE(mdi.activeDocument()->textBox()->text(), QStringLiteral("clump"));
+        untitled->setChanged(false);
+        mdi.exitProgram();
+    }
+
+    void aFileOfOneLineIsShownWrapped_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("one line") << QByteArray("clump vertex 1 2 3 ").repeated(5000);
+        QTest::newRow("a long first line")
+            << QByteArray("clump vertex 1 2 3 ").repeated(5000) + "\r\nclumpend\r\n";
+    }
+
+    void aFileOfOneLineIsShownWrapped() {
+        QFETCH(QByteArray, bytes);
+        const QString name = writeFixture(QStringLiteral("line.rwx"), bytes);
+        frmMDI mdi;
+        startEmpty(mdi);
+        QVERIFY(mdi.loadDocument(name));
+        platform::TextBox *box = mdi.activeDocument()->textBox();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        box->viewport()->repaint();
+        // Laid out at the width of the window, as it is shown, with the caret at the start.
+        const QTextLayout *layout = box->document()->firstBlock().layout();
+        QVERIFY(layout->lineCount() > 100);
+        for (int i = 0; i < layout->lineCount(); ++i)
+            QVERIFY(layout->lineAt(i).naturalTextWidth() <= box->viewport()->width());
+        QCOMPARE(box->textCursor().position(), 0);
+        QVERIFY(box->fileBytes() == bytes);
         mdi.exitProgram();
     }
 
