@@ -11,6 +11,7 @@
 #include "shell/find/searchstate.h"
 #include "shell/frmnotepad.h"
 #include "shell/recentfilemenu.h"
+#include "shell/saving.h"
 #include "shell/textload.h"
 #include "tools/tools.h"
 
@@ -32,8 +33,10 @@ const char windowListEntry[] = "zembrickWindowListEntry";
 
 } // namespace
 
-frmMDI::frmMDI(QWidget *parent)
-    : QMainWindow(parent) {
+frmMDI::frmMDI(ShellEnvironment environment, QWidget *parent)
+    : QMainWindow(parent)
+    , m_env(std::move(environment)) {
+    Q_ASSERT(m_env.writeFile && m_env.settings);
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(platform::appTitle);
     setGeometry(platform::twipsRect(105, 945, 11625, 7455));
@@ -261,28 +264,21 @@ QString frmMDI::askSaveFileName(const QString &proposal) {
 
 bool frmMDI::saveDocument(frmNotePad *document, const QString &fileName) {
     platform::TextBox *box = document->textBox();
-    // Nothing is written in another encoding than the file's own unless the user says so.
-    platform::TextEncoding encoding = box->encoding();
-    if (!box->encodingHoldsText()) {
-        if (platform::messageBox(this, docnames::writeAsUtf8Text(fileName), QMessageBox::Warning,
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) != QMessageBox::Yes)
-            return false;
-        encoding = platform::TextEncoding::Utf8;
-    }
-    QByteArray bytes = box->fileBytes(encoding);
-    bytes.append("\r\n");
-    QString error;
-    {
+    const auto ask = [this](const QString &question) {
+        return platform::messageBox(this, question, QMessageBox::Warning,
+                                    QMessageBox::Yes | QMessageBox::No,
+                                    QMessageBox::No) == QMessageBox::Yes;
+    };
+    const auto write = [this](const QString &name, const QByteArray &bytes) {
         WaitCursor wait;
-        error = m_writer(fileName, bytes);
-    }
-    if (!error.isEmpty()) {
-        platform::messageBox(this, QStringLiteral("Can't save file: %1\n%2").arg(fileName, error),
-                             QMessageBox::Warning);
+        return m_env.writeFile(name, bytes);
+    };
+    const saving::Outcome outcome = saving::saveText(box->contents(), fileName, ask, write);
+    if (!outcome.message.isEmpty())
+        platform::messageBox(this, outcome.message, QMessageBox::Warning);
+    if (!outcome.written)
         return false;
-    }
-    box->setEncoding(encoding);
+    box->setEncoding(outcome.encoding);
     document->setFileName(fileName);
     document->setChanged(false);
     return true;
@@ -313,7 +309,7 @@ void frmMDI::bringForward(closing::Document &document) {
 }
 
 void frmMDI::storeRecentFile(const QString &fileName) {
-    recentfiles::storeRecentFile(*m_store, fileName);
+    recentfiles::storeRecentFile(*m_env.settings, fileName);
 }
 
 bool frmMDI::isRecentFile(const QString &fileName) const {
@@ -327,7 +323,7 @@ void frmMDI::addRecentFile(const QString &fileName) {
 }
 
 void frmMDI::loadRecentFiles() {
-    const QStringList names = recentfiles::namesToShow(*m_store);
+    const QStringList names = recentfiles::namesToShow(*m_env.settings);
     if (names.isEmpty())
         return;
     m_recentFiles->fill(names);

@@ -18,6 +18,15 @@ class FileDialog;
 class frmNotePad;
 class RecentFileMenu;
 
+// What the main window reaches the world outside the program through.
+struct ShellEnvironment {
+    // How a save writes a file.
+    textfile::Writer writeFile = textfile::writeWholeFile;
+    // Where the recent-file list is kept.
+    std::shared_ptr<platform::SettingsStore> settings =
+        std::make_shared<platform::QSettingsStore>();
+};
+
 // The main window: hosts the Quad Maker and the text documents as child windows, keeps the
 // document table, the shared file dialog and the recent-file list.
 class frmMDI : public QMainWindow, public closing::Host {
@@ -25,7 +34,7 @@ class frmMDI : public QMainWindow, public closing::Host {
 public:
     enum Arrangement { Cascade = 0, TileHorizontal = 1, ArrangeIcons = 3 };
 
-    explicit frmMDI(QWidget *parent = nullptr);
+    explicit frmMDI(ShellEnvironment environment = {}, QWidget *parent = nullptr);
     ~frmMDI() override;
 
     // The start-up sequence: shown maximised, the program's folder current, document 1 open,
@@ -61,8 +70,6 @@ public:
     bool saveDocument(closing::Document &document, const QString &fileName) override;
     // The one file dialog of the program, "CMDialog1", created at its first use.
     FileDialog *fileDialog();
-    // Replaces how files are written, e.g. to let a write fail.
-    void setFileWriter(textfile::Writer writer) { m_writer = std::move(writer); }
 
     // Recent files.
     void storeRecentFile(const QString &fileName);
@@ -71,7 +78,6 @@ public:
     void loadRecentFiles();
     void openRecentFile(const QString &fileName);
     RecentFileMenu *recentFiles() const { return m_recentFiles; }
-    platform::SettingsStore &settingsStore() { return *m_store; }
 
     void arrange(Arrangement mode);
 
@@ -103,7 +109,6 @@ private:
     QPointer<QMdiSubWindow> m_quadMakerWindow;
     FileDialog *m_fileDialog = nullptr;
     DocTable m_docs;
-    std::unique_ptr<platform::SettingsStore> m_store = std::make_unique<platform::QSettingsStore>();
-    textfile::Writer m_writer = textfile::writeWholeFile;
+    ShellEnvironment m_env;
     bool m_ending = false;
 };

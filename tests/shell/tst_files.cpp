@@ -569,21 +569,22 @@ private Q_SLOTS:
         const QString name = writeFixture(QStringLiteral("keep.rwx"), "precious\r\n");
         const QString blocker = writeFixture(QStringLiteral("notafolder"), "");
         const QString target = injected ? name : blocker + QStringLiteral("/keep.rwx");
-        frmMDI mdi;
-        startEmpty(mdi);
-        QVERIFY(mdi.loadDocument(name));
-        frmNotePad *doc = mdi.activeDocument();
-        doc->textBox()->setText(QStringLiteral("edited"));
+        ShellEnvironment environment;
         if (injected) {
-            mdi.setFileWriter([](const QString &fileName, const QByteArray &bytes) {
+            environment.writeFile = [](const QString &fileName, const QByteArray &bytes) {
                 // Half the bytes reach a temporary file, then the disk is full.
                 QSaveFile file(fileName);
                 if (file.open(QIODevice::WriteOnly))
                     file.write(bytes.left(bytes.size() / 2));
                 file.cancelWriting();
                 return QStringLiteral("No space left on device");
-            });
+            };
         }
+        frmMDI mdi(std::move(environment));
+        startEmpty(mdi);
+        QVERIFY(mdi.loadDocument(name));
+        frmNotePad *doc = mdi.activeDocument();
+        doc->textBox()->setText(QStringLiteral("edited"));
         ModalAnswers answers;
         if (injected) {
             answers.chooseFile(target).press(QMessageBox::Ok);
@@ -687,13 +688,17 @@ private Q_SLOTS:
         QFETCH(QList<int>, seen);
 
         const QString name = writeFixture(QStringLiteral("cursor.rwx"), "x");
-        frmMDI mdi;
-        startEmpty(mdi);
         QList<int> shapes;
         const auto note = [&shapes] {
             const QCursor *c = QApplication::overrideCursor();
             shapes.append(c ? int(c->shape()) : -1);
         };
+        const bool fails = command == QLatin1String("fail");
+        frmMDI mdi({.writeFile = [&note, fails](const QString &, const QByteArray &) {
+            note();
+            return fails ? QStringLiteral("No space left on device") : QString();
+        }});
+        startEmpty(mdi);
         ModalAnswers answers;
         if (command == QLatin1String("load")) {
             // The new window appears while the file is being loaded.
@@ -704,11 +709,6 @@ private Q_SLOTS:
             shapes.erase(std::unique(shapes.begin(), shapes.end()), shapes.end());
         } else {
             QVERIFY(mdi.loadDocument(name));
-            const bool fails = command == QLatin1String("fail");
-            mdi.setFileWriter([&note, fails](const QString &, const QByteArray &) {
-                note();
-                return fails ? QStringLiteral("No space left on device") : QString();
-            });
             answers.then([&note](QWidget *w) {
                 note();
                 static_cast<QMessageBox *>(w)->button(QMessageBox::Ok)->click();

@@ -101,7 +101,9 @@ private Q_SLOTS:
     void aYesThatSavesNothingStopsTheClose() {
         QFETCH(bool, untitled);
 
-        frmMDI mdi;
+        frmMDI mdi({.writeFile = [](const QString &, const QByteArray &) {
+            return QStringLiteral("No space left on device");
+        }});
         QString first, second;
         twoChangedDocuments(mdi, &first, &second);
         frmNotePad *doc = mdi.document(2);
@@ -109,9 +111,6 @@ private Q_SLOTS:
             doc = mdi.newDocument();
             doc->textBox()->setText(QStringLiteral("three typed"));
         }
-        mdi.setFileWriter([](const QString &, const QByteArray &) {
-            return QStringLiteral("No space left on device");
-        });
         auto script = std::make_unique<ModalAnswers>();
         // No for the first document, then Yes for the second, which saves nothing.
         script->press(QMessageBox::No);
