@@ -57,13 +57,14 @@ frmMDI::~frmMDI() {
 }
 
 void frmMDI::startUp() {
-    showMaximized();
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     m_docs = DocTable{};
     documentWindow(1);
     m_docs.docStates[1].changed = false;
     loadRecentFiles();
     find::searchState().searchDirection = 1;
+    // Shown once document 1 is in place: the window is laid out and drawn once, with it.
+    showMaximized();
 }
 
 void frmMDI::createMenus() {
