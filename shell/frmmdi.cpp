@@ -121,10 +121,6 @@ QWidget *frmMDI::activeChild() const {
     return sub ? sub->widget() : nullptr;
 }
 
-frmNotePad *frmMDI::activeDocument() const {
-    return qobject_cast<frmNotePad *>(activeChild());
-}
-
 void frmMDI::updateMenus() {
     // One menu bar for the whole program: it shows the active child's entries, or our own.
     menuBar()->clear();
@@ -415,10 +411,10 @@ void frmMDI::showQuadMaker() {
         platform::showOrRaise(m_quadMakerWindow);
         return;
     }
-    m_quadMaker = new frmQuadMake;
-    m_quadMaker->setAttribute(Qt::WA_DeleteOnClose);
-    showChild(m_quadMaker, true);
-    m_quadMakerWindow = qobject_cast<QMdiSubWindow *>(m_quadMaker->parentWidget());
+    auto *quadMaker = new frmQuadMake;
+    quadMaker->setAttribute(Qt::WA_DeleteOnClose);
+    showChild(quadMaker, true);
+    m_quadMakerWindow = qobject_cast<QMdiSubWindow *>(quadMaker->parentWidget());
 }
 
 bool frmMDI::queryCloseChildren() {

@@ -41,22 +41,14 @@ public:
     // the menus, the find direction down; then shown maximised.
     void startUp();
 
-    QMdiArea *mdiArea() const { return m_mdiArea; }
-    frmQuadMake *quadMaker() const { return m_quadMaker; }
     // The child window whose menu bar is shown (a document or the Quad Maker), or null.
     QWidget *activeChild() const;
-    // The active child if it is a document.
-    frmNotePad *activeDocument() const;
+    void arrange(Arrangement mode);
 
-    // The document table.
-    DocTable &docTable() { return m_docs; }
+    // The document table, which the documents keep up to date.
     const DocTable &docTable() const { return m_docs; }
     int allocateSlot() { return m_docs.allocateSlot(); }
     bool anyDocumentOpen() const { return m_docs.anyDocumentOpen(); }
-    // The window of a slot, created (with its load step) if the slot has none.
-    frmNotePad *documentWindow(int slot);
-    // The window of a slot if it has one, else null.
-    frmNotePad *document(int slot) const;
     frmNotePad *newDocument();
 
     // Files.
@@ -65,26 +57,15 @@ public:
     bool loadDocument(const QString &fileName);
     // The chosen full file name, or empty when the user cancelled.
     QString askSaveFileName(const QString &proposal) override;
-    // Writes the document's text and one CR LF; false (after telling the user) if it failed.
-    bool saveDocument(frmNotePad *document, const QString &fileName);
+    // Writes the document's text and one CR LF; false (after telling the user) if nothing was
+    // written.
     bool saveDocument(closing::Document &document, const QString &fileName) override;
-    // The one file dialog of the program, "CMDialog1", created at its first use.
-    FileDialog *fileDialog();
 
     // Recent files.
     void storeRecentFile(const QString &fileName);
     bool isRecentFile(const QString &fileName) const;
     void addRecentFile(const QString &fileName);
     void loadRecentFiles();
-    void openRecentFile(const QString &fileName);
-    RecentFileMenu *recentFiles() const { return m_recentFiles; }
-
-    void arrange(Arrangement mode);
-
-    // Ends the program at once, asking nothing.
-    void exitProgram();
-    // Shows the Quad Maker maximised, creating it if it is not open; otherwise brings it forward.
-    void showQuadMaker();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -92,6 +73,19 @@ protected:
     void bringForward(closing::Document &document) override;
 
 private:
+    // The window of a slot, created (with its load step) if the slot has none.
+    frmNotePad *documentWindow(int slot);
+    // The window of a slot if it has one, else null.
+    frmNotePad *document(int slot) const;
+    bool saveDocument(frmNotePad *document, const QString &fileName);
+    // The one file dialog of the program, "CMDialog1", created at its first use.
+    FileDialog *fileDialog();
+    void openRecentFile(const QString &fileName);
+    // Ends the program at once, asking nothing.
+    void exitProgram();
+    // Shows the Quad Maker maximised, creating it if it is not open; otherwise brings it forward.
+    void showQuadMaker();
+
     void createMenus();
     void updateMenus();
     void fillWindowList(QMenu *menu);
@@ -105,7 +99,6 @@ private:
     QList<QAction *> m_ownMenus;
     QMenu *m_windowMenu = nullptr;
     RecentFileMenu *m_recentFiles = nullptr;
-    QPointer<frmQuadMake> m_quadMaker;
     QPointer<QMdiSubWindow> m_quadMakerWindow;
     FileDialog *m_fileDialog = nullptr;
     DocTable m_docs;

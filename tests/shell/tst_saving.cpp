@@ -2,6 +2,7 @@
 #include "shell/docnames.h"
 #include "shell/frmmdi.h"
 #include "shell/frmnotepad.h"
+#include "shell/mdiprobe.h"
 #include "shell/modalanswers.h"
 #include "shell/saving.h"
 #include "shelltest.h"
@@ -206,7 +207,7 @@ private Q_SLOTS:
         frmMDI mdi;
         mdi.startUp();
         QVERIFY(mdi.loadDocument(name));
-        frmNotePad *doc = mdi.activeDocument();
+        frmNotePad *doc = mdiprobe::activeDocument(mdi);
         doc->textBox()->setSelStart(0);
         doc->textBox()->setSelText(QString(loneHigh));
         ModalAnswers answers;
@@ -223,7 +224,7 @@ private Q_SLOTS:
                  yes ? QByteArray("?caf\xc3\xa9\r\n\r\n") : QByteArray("caf\xc3\xa9\r\n"));
         QCOMPARE(doc->changed(), !yes);
         doc->setChanged(false);
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 
     void cleanup() { QVERIFY(shelltest::noWindowLeft()); }
