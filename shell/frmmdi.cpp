@@ -57,14 +57,15 @@ frmMDI::~frmMDI() {
 }
 
 void frmMDI::startUp() {
+    // Shown first, so that the window manager maps and maximises the window while document 1 is
+    // built; nothing is drawn before the event loop runs, so the first drawing holds it already.
+    showMaximized();
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     m_docs = DocTable{};
     documentWindow(1);
     m_docs.docStates[1].changed = false;
     loadRecentFiles();
     find::searchState().searchDirection = 1;
-    // Shown once document 1 is in place: the window is laid out and drawn once, with it.
-    showMaximized();
 }
 
 void frmMDI::createMenus() {

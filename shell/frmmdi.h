@@ -37,8 +37,8 @@ public:
     explicit frmMDI(ShellEnvironment environment = {}, QWidget *parent = nullptr);
     ~frmMDI() override;
 
-    // The start-up sequence: the program's folder current, document 1 open, the recent files in
-    // the menus, the find direction down; then shown maximised.
+    // The start-up sequence: shown maximised, the program's folder current, document 1 open,
+    // the recent files in the menus, the find direction down.
     void startUp();
 
     // The child window whose menu bar is shown (a document or the Quad Maker), or null.
