@@ -260,8 +260,11 @@ QString frmMDI::askSaveFileName(const QString &proposal) {
     return showFileDialog(true, proposal);
 }
 
-bool frmMDI::saveDocument(frmNotePad *document, const QString &fileName) {
-    platform::TextBox *box = document->textBox();
+bool frmMDI::saveDocument(closing::Document &document, const QString &fileName) {
+    auto *window = dynamic_cast<frmNotePad *>(&document);
+    if (!window)
+        return false;
+    platform::TextBox *box = window->textBox();
     const auto ask = [this](const QString &question) {
         return platform::messageBox(this, question, QMessageBox::Warning,
                                     QMessageBox::Yes | QMessageBox::No,
@@ -277,14 +280,9 @@ bool frmMDI::saveDocument(frmNotePad *document, const QString &fileName) {
     if (!outcome.written)
         return false;
     box->setEncoding(outcome.encoding);
-    document->setFileName(fileName);
-    document->setChanged(false);
+    window->setFileName(fileName);
+    window->setChanged(false);
     return true;
-}
-
-bool frmMDI::saveDocument(closing::Document &document, const QString &fileName) {
-    auto *window = dynamic_cast<frmNotePad *>(&document);
-    return window && saveDocument(window, fileName);
 }
 
 closing::Answer frmMDI::askToSave(const QString &question) {

@@ -77,7 +77,6 @@ private:
     frmNotePad *documentWindow(int slot);
     // The window of a slot if it has one, else null.
     frmNotePad *document(int slot) const;
-    bool saveDocument(frmNotePad *document, const QString &fileName);
     // The one file dialog of the program, "CMDialog1", created at its first use.
     FileDialog *fileDialog();
     void openRecentFile(const QString &fileName);
