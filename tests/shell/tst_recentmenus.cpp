@@ -65,6 +65,24 @@ private Q_SLOTS:
         mdiprobe::exitProgram(mdi);
     }
 
+    void theStoreHandedInIsTheOneUsed() {
+        auto store = std::make_shared<platform::MemorySettingsStore>();
+        store->setValue(recentfiles::section, recentfiles::keyName(1), QStringLiteral("/x/a.rwx"));
+        frmMDI mdi({.settings = store});
+        mdi.startUp();
+        QCOMPARE(shown(mdiprobe::recentFiles(mdi)), (QStringList{"-", "/x/a.rwx"}));
+        QCOMPARE(shown(mdiprobe::activeDocument(mdi)->recentFileMenu()),
+                 (QStringList{"-", "/x/a.rwx"}));
+        mdi.addRecentFile(QStringLiteral("/x/b.rwx"));
+        QCOMPARE(store->value(recentfiles::section, recentfiles::keyName(1)),
+                 QStringLiteral("/x/b.rwx"));
+        QCOMPARE(store->value(recentfiles::section, recentfiles::keyName(2)),
+                 QStringLiteral("/x/a.rwx"));
+        // The user's own settings are not touched.
+        QCOMPARE(stored(), QStringList(4, QString()));
+        mdiprobe::exitProgram(mdi);
+    }
+
     void fiveFilesLeaveTheNewestFour() {
         frmMDI mdi;
         mdi.startUp();
