@@ -25,4 +25,23 @@ QString writeAsUtf8Text(const QString &fileName) {
                           "added. Save it as UTF-8 instead?\n\nNo leaves the file unsaved.");
 }
 
+QString writeAsQuestionMarkText(const QString &fileName, QChar character, qsizetype count) {
+    const QString code = QStringLiteral("U+") +
+                         QString::number(character.unicode(), 16).toUpper().rightJustified(4, u'0');
+    const QString what =
+        count > 1 ? QStringLiteral("%1 and %2 more halves of character pairs that no encoding can "
+                                   "write. Write '?' in their places?")
+                        .arg(code)
+                        .arg(count - 1)
+                  : QStringLiteral("%1, half of a character pair that no encoding can write. "
+                                   "Write '?' in its place?")
+                        .arg(code);
+    return fileName + QStringLiteral("\n\nThe text holds ") + what +
+           QStringLiteral("\n\nNo leaves the file unsaved.");
+}
+
+QString cantSaveText(const QString &fileName, const QString &error) {
+    return QStringLiteral("Can't save file: %1\n%2").arg(fileName, error);
+}
+
 } // namespace docnames

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QChar>
 #include <QString>
 
 // Captions, proposals and messages of the document windows, kept apart so they are plain to test.
@@ -21,5 +22,10 @@ QString fileCaption(const QString &fileName);
 QString savePromptText(const QString &caption);
 // The question asked before a file whose encoding cannot hold the text is written as UTF-8.
 QString writeAsUtf8Text(const QString &fileName);
+// The question asked before a character that no encoding can write goes out as '?'; count is how
+// many such characters the text has from that one on.
+QString writeAsQuestionMarkText(const QString &fileName, QChar character, qsizetype count);
+// What a failed save tells the user.
+QString cantSaveText(const QString &fileName, const QString &error);
 
 } // namespace docnames

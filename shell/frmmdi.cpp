@@ -11,6 +11,7 @@
 #include "shell/find/searchstate.h"
 #include "shell/frmnotepad.h"
 #include "shell/recentfilemenu.h"
+#include "shell/saving.h"
 #include "shell/textload.h"
 #include "tools/tools.h"
 
@@ -32,8 +33,10 @@ const char windowListEntry[] = "zembrickWindowListEntry";
 
 } // namespace
 
-frmMDI::frmMDI(QWidget *parent)
-    : QMainWindow(parent) {
+frmMDI::frmMDI(ShellEnvironment environment, QWidget *parent)
+    : QMainWindow(parent)
+    , m_env(std::move(environment)) {
+    Q_ASSERT(m_env.writeFile && m_env.settings);
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(platform::appTitle);
     setGeometry(platform::twipsRect(105, 945, 11625, 7455));
@@ -54,6 +57,8 @@ frmMDI::~frmMDI() {
 }
 
 void frmMDI::startUp() {
+    // Shown first, so that the window manager maps and maximises the window while document 1 is
+    // built; nothing is drawn before the event loop runs, so the first drawing holds it already.
     showMaximized();
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     m_docs = DocTable{};
@@ -115,10 +120,6 @@ QWidget *frmMDI::activeChild() const {
             sub = list.last();
     }
     return sub ? sub->widget() : nullptr;
-}
-
-frmNotePad *frmMDI::activeDocument() const {
-    return qobject_cast<frmNotePad *>(activeChild());
 }
 
 void frmMDI::updateMenus() {
@@ -238,7 +239,7 @@ bool frmMDI::loadDocument(const QString &fileName) {
     textload::LoadResult result;
     {
         WaitCursor wait;
-        result = m_loader(fileName);
+        result = m_env.loadFile(fileName);
     }
     if (!result.loaded) {
         QString message = docnames::cantOpenMessage + fileName;
@@ -262,38 +263,29 @@ QString frmMDI::askSaveFileName(const QString &proposal) {
     return showFileDialog(true, proposal);
 }
 
-bool frmMDI::saveDocument(frmNotePad *document, const QString &fileName) {
-    platform::TextBox *box = document->textBox();
-    // Nothing is written in another encoding than the file's own unless the user says so.
-    platform::TextEncoding encoding = box->encoding();
-    if (!box->encodingHoldsText()) {
-        if (platform::messageBox(this, docnames::writeAsUtf8Text(fileName), QMessageBox::Warning,
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) != QMessageBox::Yes)
-            return false;
-        encoding = platform::TextEncoding::Utf8;
-    }
-    QByteArray bytes = box->fileBytes(encoding);
-    bytes.append("\r\n");
-    QString error;
-    {
-        WaitCursor wait;
-        error = m_writer(fileName, bytes);
-    }
-    if (!error.isEmpty()) {
-        platform::messageBox(this, QStringLiteral("Can't save file: %1\n%2").arg(fileName, error),
-                             QMessageBox::Warning);
-        return false;
-    }
-    box->setEncoding(encoding);
-    document->setFileName(fileName);
-    document->setChanged(false);
-    return true;
-}
-
 bool frmMDI::saveDocument(closing::Document &document, const QString &fileName) {
     auto *window = dynamic_cast<frmNotePad *>(&document);
-    return window && saveDocument(window, fileName);
+    if (!window)
+        return false;
+    platform::TextBox *box = window->textBox();
+    const auto ask = [this](const QString &question) {
+        return platform::messageBox(this, question, QMessageBox::Warning,
+                                    QMessageBox::Yes | QMessageBox::No,
+                                    QMessageBox::No) == QMessageBox::Yes;
+    };
+    const auto write = [this](const QString &name, const QByteArray &bytes) {
+        WaitCursor wait;
+        return m_env.writeFile(name, bytes);
+    };
+    const saving::Outcome outcome = saving::saveText(box->contents(), fileName, ask, write);
+    if (!outcome.message.isEmpty())
+        platform::messageBox(this, outcome.message, QMessageBox::Warning);
+    if (!outcome.written)
+        return false;
+    box->setEncoding(outcome.encoding);
+    window->setFileName(fileName);
+    window->setChanged(false);
+    return true;
 }
 
 closing::Answer frmMDI::askToSave(const QString &question) {
@@ -316,7 +308,7 @@ void frmMDI::bringForward(closing::Document &document) {
 }
 
 void frmMDI::storeRecentFile(const QString &fileName) {
-    recentfiles::storeRecentFile(*m_store, fileName);
+    recentfiles::storeRecentFile(*m_env.settings, fileName);
 }
 
 bool frmMDI::isRecentFile(const QString &fileName) const {
@@ -330,7 +322,7 @@ void frmMDI::addRecentFile(const QString &fileName) {
 }
 
 void frmMDI::loadRecentFiles() {
-    const QStringList names = recentfiles::namesToShow(*m_store);
+    const QStringList names = recentfiles::namesToShow(*m_env.settings);
     if (names.isEmpty())
         return;
     m_recentFiles->fill(names);
@@ -421,10 +413,10 @@ void frmMDI::showQuadMaker() {
         platform::showOrRaise(m_quadMakerWindow);
         return;
     }
-    m_quadMaker = new frmQuadMake;
-    m_quadMaker->setAttribute(Qt::WA_DeleteOnClose);
-    showChild(m_quadMaker, true);
-    m_quadMakerWindow = qobject_cast<QMdiSubWindow *>(m_quadMaker->parentWidget());
+    auto *quadMaker = new frmQuadMake;
+    quadMaker->setAttribute(Qt::WA_DeleteOnClose);
+    showChild(quadMaker, true);
+    m_quadMakerWindow = qobject_cast<QMdiSubWindow *>(quadMaker->parentWidget());
 }
 
 bool frmMDI::queryCloseChildren() {

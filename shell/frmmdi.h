@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QMdiArea;
@@ -19,6 +20,18 @@ class FileDialog;
 class frmNotePad;
 class RecentFileMenu;
 
+// What the main window reaches the world outside the program through.
+struct ShellEnvironment {
+    // How a save writes a file.
+    textfile::Writer writeFile = textfile::writeWholeFile;
+    // How a file is read into a document.
+    std::function<textload::LoadResult(const QString &fileName)> loadFile =
+        [](const QString &fileName) { return textload::loadTextFile(fileName); };
+    // Where the recent-file list is kept.
+    std::shared_ptr<platform::SettingsStore> settings =
+        std::make_shared<platform::QSettingsStore>();
+};
+
 // The main window: hosts the Quad Maker and the text documents as child windows, keeps the
 // document table, the shared file dialog and the recent-file list.
 class frmMDI : public QMainWindow, public closing::Host {
@@ -26,29 +39,21 @@ class frmMDI : public QMainWindow, public closing::Host {
 public:
     enum Arrangement { Cascade = 0, TileHorizontal = 1, ArrangeIcons = 3 };
 
-    explicit frmMDI(QWidget *parent = nullptr);
+    explicit frmMDI(ShellEnvironment environment = {}, QWidget *parent = nullptr);
     ~frmMDI() override;
 
     // The start-up sequence: shown maximised, the program's folder current, document 1 open,
-    // the recent files in the menus.
+    // the recent files in the menus, the find direction down.
     void startUp();
 
-    QMdiArea *mdiArea() const { return m_mdiArea; }
-    frmQuadMake *quadMaker() const { return m_quadMaker; }
     // The child window whose menu bar is shown (a document or the Quad Maker), or null.
     QWidget *activeChild() const;
-    // The active child if it is a document.
-    frmNotePad *activeDocument() const;
+    void arrange(Arrangement mode);
 
-    // The document table.
-    DocTable &docTable() { return m_docs; }
+    // The document table, which the documents keep up to date.
     const DocTable &docTable() const { return m_docs; }
     int allocateSlot() { return m_docs.allocateSlot(); }
     bool anyDocumentOpen() const { return m_docs.anyDocumentOpen(); }
-    // The window of a slot, created (with its load step) if the slot has none.
-    frmNotePad *documentWindow(int slot);
-    // The window of a slot if it has one, else null.
-    frmNotePad *document(int slot) const;
     frmNotePad *newDocument();
 
     // Files.
@@ -57,32 +62,15 @@ public:
     bool loadDocument(const QString &fileName);
     // The chosen full file name, or empty when the user cancelled.
     QString askSaveFileName(const QString &proposal) override;
-    // Writes the document's text and one CR LF; false (after telling the user) if it failed.
-    bool saveDocument(frmNotePad *document, const QString &fileName);
+    // Writes the document's text and one CR LF; false (after telling the user) if nothing was
+    // written.
     bool saveDocument(closing::Document &document, const QString &fileName) override;
-    // The one file dialog of the program, "CMDialog1", created at its first use.
-    FileDialog *fileDialog();
-    // Replaces how files are written, e.g. to let a write fail.
-    void setFileWriter(textfile::Writer writer) { m_writer = std::move(writer); }
-    // Replaces how files are read, e.g. with other limits.
-    using Loader = std::function<textload::LoadResult(const QString &fileName)>;
-    void setFileLoader(Loader loader) { m_loader = std::move(loader); }
 
     // Recent files.
     void storeRecentFile(const QString &fileName);
     bool isRecentFile(const QString &fileName) const;
     void addRecentFile(const QString &fileName);
     void loadRecentFiles();
-    void openRecentFile(const QString &fileName);
-    RecentFileMenu *recentFiles() const { return m_recentFiles; }
-    platform::SettingsStore &settingsStore() { return *m_store; }
-
-    void arrange(Arrangement mode);
-
-    // Ends the program at once, asking nothing.
-    void exitProgram();
-    // Shows the Quad Maker maximised, creating it if it is not open; otherwise brings it forward.
-    void showQuadMaker();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -90,6 +78,18 @@ protected:
     void bringForward(closing::Document &document) override;
 
 private:
+    // The window of a slot, created (with its load step) if the slot has none.
+    frmNotePad *documentWindow(int slot);
+    // The window of a slot if it has one, else null.
+    frmNotePad *document(int slot) const;
+    // The one file dialog of the program, "CMDialog1", created at its first use.
+    FileDialog *fileDialog();
+    void openRecentFile(const QString &fileName);
+    // Ends the program at once, asking nothing.
+    void exitProgram();
+    // Shows the Quad Maker maximised, creating it if it is not open; otherwise brings it forward.
+    void showQuadMaker();
+
     void createMenus();
     void updateMenus();
     void fillWindowList(QMenu *menu);
@@ -103,12 +103,9 @@ private:
     QList<QAction *> m_ownMenus;
     QMenu *m_windowMenu = nullptr;
     RecentFileMenu *m_recentFiles = nullptr;
-    QPointer<frmQuadMake> m_quadMaker;
     QPointer<QMdiSubWindow> m_quadMakerWindow;
     FileDialog *m_fileDialog = nullptr;
     DocTable m_docs;
-    std::unique_ptr<platform::SettingsStore> m_store = std::make_unique<platform::QSettingsStore>();
-    textfile::Writer m_writer = textfile::writeWholeFile;
-    Loader m_loader = [](const QString &fileName) { return textload::loadTextFile(fileName); };
+    ShellEnvironment m_env;
     bool m_ending = false;
 };

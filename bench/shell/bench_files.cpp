@@ -1,6 +1,7 @@
 #include "platform/textbox.h"
 #include "shell/frmmdi.h"
 #include "shell/frmnotepad.h"
+#include "shell/mdiprobe.h"
 #include "support/testsupport.h"
 
 #include <QFile>
@@ -51,12 +52,14 @@ private Q_SLOTS:
         frmMDI mdi;
         mdi.startUp();
         QBENCHMARK {
-            mdi.openRecentFile(name);
+            // What a recent-file entry does.
+            mdi.loadDocument(name);
+            mdi.loadRecentFiles();
             // Keep one document open, so each round creates its window afresh in slot 2.
-            mdi.activeDocument()->closeDocument();
+            mdiprobe::activeDocument(mdi)->closeDocument();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 
     void saveDocument_data() { sizes(); }
@@ -65,14 +68,16 @@ private Q_SLOTS:
         const QString name = fixture(size);
         frmMDI mdi;
         mdi.startUp();
-        mdi.openRecentFile(name);
-        frmNotePad *doc = mdi.activeDocument();
+        // What a recent-file entry does.
+        mdi.loadDocument(name);
+        mdi.loadRecentFiles();
+        frmNotePad *doc = mdiprobe::activeDocument(mdi);
         const QString copy = m_dir.filePath(QStringLiteral("saved.rwx"));
         QBENCHMARK {
-            mdi.saveDocument(doc, copy);
+            mdi.saveDocument(*doc, copy);
         }
         QCOMPARE(QFileInfo(copy).size(), size + 2);
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 
     void textBoxBytes_data() { sizes(); }

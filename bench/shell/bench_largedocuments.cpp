@@ -2,6 +2,7 @@
 #include "platform/textcodec.h"
 #include "shell/frmmdi.h"
 #include "shell/frmnotepad.h"
+#include "shell/mdiprobe.h"
 #include "support/testsupport.h"
 
 #include <QElapsedTimer>
@@ -116,14 +117,16 @@ private:
             longest = qMax(longest, now - lastTick);
             lastTick = now;
         });
-        const int before = int(mdi.mdiArea()->subWindowList().size());
+        const int before = int(mdiprobe::area(mdi)->subWindowList().size());
         ticker.start();
         clock.start();
         QTimer::singleShot(0, &mdi, [&] {
             lastTick = clock.nsecsElapsed();
-            mdi.openRecentFile(name);
+            // What a recent-file entry does.
+            mdi.loadDocument(name);
+            mdi.loadRecentFiles();
         });
-        while (int(mdi.mdiArea()->subWindowList().size()) == before ||
+        while (int(mdiprobe::area(mdi)->subWindowList().size()) == before ||
                QApplication::overrideCursor())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         const qint64 whole = clock.nsecsElapsed();
@@ -175,14 +178,15 @@ private Q_SLOTS:
             const auto [whole, stall] = timedOpen(mdi, name);
             bestWhole = qMin(bestWhole, whole);
             worstStall = qMax(worstStall, stall);
-            QCOMPARE(mdi.activeDocument()->textBox()->document()->characterCount() > size / 2,
+            QCOMPARE(mdiprobe::activeDocument(mdi)->textBox()->document()->characterCount() >
+                         size / 2,
                      true);
-            mdi.activeDocument()->closeDocument();
+            mdiprobe::activeDocument(mdi)->closeDocument();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         qInfo("figure: %s: whole open %.1f ms, longest GUI stall %.1f ms", QTest::currentDataTag(),
               bestWhole, worstStall);
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 
     void typing_data() { sizes(); }
@@ -192,7 +196,7 @@ private Q_SLOTS:
         frmMDI mdi;
         mdi.startUp();
         timedOpen(mdi, name);
-        frmNotePad *doc = mdi.activeDocument();
+        frmNotePad *doc = mdiprobe::activeDocument(mdi);
         QVERIFY(QTest::qWaitForWindowExposed(&mdi));
         const QSize textSize = doc->textBox()->size();
         typeKeys(doc->textBox(), "document window");
@@ -210,7 +214,7 @@ private Q_SLOTS:
         typeKeys(&bare, "bare QPlainTextEdit");
 
         doc->setChanged(false);
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 
 private:

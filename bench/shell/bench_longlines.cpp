@@ -1,5 +1,6 @@
 #include "platform/textbox.h"
 #include "shell/frmmdi.h"
+#include "shell/mdiprobe.h"
 #include "shell/frmnotepad.h"
 #include "shell/loadlimits.h"
 #include "support/testsupport.h"
@@ -96,7 +97,7 @@ private:
                          [&] { ticks.append(clock.nsecsElapsed()); });
         ticker.start();
         mdi.openRecentFile(name);
-        mdi.activeDocument()->textBox()->viewport()->repaint();
+        mdiprobe::activeDocument(mdi)->textBox()->viewport()->repaint();
         QCoreApplication::processEvents();
         ticks.append(clock.nsecsElapsed());
         qint64 longest = 0;
@@ -151,7 +152,7 @@ private Q_SLOTS:
             qInfo("figure: x repeated, 1000000: about %.0f s (250,000's time times 16)",
                   ms * 16 / 1000);
         }
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 
     void oneLongLine() {
@@ -169,14 +170,14 @@ private Q_SLOTS:
             const auto [whole, stall] = timedOpen(mdi, name);
             bestOpen = qMin(bestOpen, whole);
             worstStall = qMax(worstStall, stall);
-            QCOMPARE(mdi.activeDocument()->textBox()->document()->blockCount(), 1);
-            mdi.activeDocument()->closeDocument();
+            QCOMPARE(mdiprobe::activeDocument(mdi)->textBox()->document()->blockCount(), 1);
+            mdiprobe::activeDocument(mdi)->closeDocument();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         qInfo("figure: one 2 MiB line: bare QPlainTextEdit %.0f ms; opened %.0f ms (%.2fx), "
               "longest GUI stall %.0f ms",
               bestBare, bestOpen, bestOpen / bestBare, worstStall);
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 
     void memoryPerFileByte_data() {
@@ -213,7 +214,7 @@ private Q_SLOTS:
         });
         sampler.start();
         mdi.openRecentFile(name);
-        mdi.activeDocument()->textBox()->viewport()->repaint();
+        mdiprobe::activeDocument(mdi)->textBox()->viewport()->repaint();
         QCoreApplication::processEvents();
         sampler.stop();
         const Memory after = memoryNow();
@@ -227,8 +228,8 @@ private Q_SLOTS:
               (peak.addressSpaceKiB - before.addressSpaceKiB) / kib,
               (after.addressSpaceKiB - before.addressSpaceKiB) / kib,
               qint64(loadlimits::costPerFileByte), qint64(loadlimits::layoutCostPerCharacter));
-        mdi.activeDocument()->setChanged(false);
-        mdi.exitProgram();
+        mdiprobe::activeDocument(mdi)->setChanged(false);
+        mdiprobe::exitProgram(mdi);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "quadmaker/quadmakerprobe.h"
 #include "quadmaker/tabcontrol.h"
 #include "shell/frmmdi.h"
+#include "shell/mdiprobe.h"
 #include "shell/modalanswers.h"
 #include "tools/toolwindowtest.h"
 
@@ -56,7 +57,7 @@ inline bool choose(const QMainWindow &mdi, const QString &name) {
 inline frmQuadMake *openQuadMaker(frmMDI &mdi) {
     if (!choose(mdi, QStringLiteral("mnuQuad")))
         return nullptr;
-    return mdi.quadMaker();
+    return mdiprobe::quadMaker(mdi);
 }
 
 // Moves bar k (1 to 8) of an axis of a unit as the user does: selects the unit's tab and its

@@ -4,6 +4,7 @@
 #include "options/frmchgbu1.h"
 #include "platform/fonts.h"
 #include "quadmaker/commandbutton.h"
+#include "shell/mdiprobe.h"
 #include "support/testsupport.h"
 #include "sync/startstate.h"
 
@@ -31,7 +32,7 @@ private:
         if (!QTest::qWaitFor([&session] { return session.quad.isNull(); }))
             return {};
         session.quad = integration::openQuadMaker(session.mdi);
-        if (!session.quad || session.mdi.mdiArea()->subWindowList().size() != 1)
+        if (!session.quad || mdiprobe::area(session.mdi)->subWindowList().size() != 1)
             return {};
         return session.generate();
     }

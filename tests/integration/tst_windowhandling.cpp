@@ -6,6 +6,7 @@
 #include "shell/find/findcommands.h"
 #include "shell/find/frmfind.h"
 #include "shell/frmnotepad.h"
+#include "shell/mdiprobe.h"
 #include "support/testsupport.h"
 #include "tools/tools.h"
 
@@ -43,7 +44,7 @@ private:
         frmNotePad *doc = qobject_cast<frmNotePad *>(mdi.docTable().docWindows.value(1));
         if (command == QLatin1String("Quad Designer")) {
             testsupport::named<QAction>(doc, u"mnuquad"_qs)->trigger();
-            return mdi.quadMaker() ? frameOf(mdi.quadMaker()) : nullptr;
+            return mdiprobe::quadMaker(mdi) ? frameOf(mdiprobe::quadMaker(mdi)) : nullptr;
         }
         if (command == QLatin1String("window list")) {
             Q_EMIT testsupport::named<QMenu>(doc, u"mnuWindow"_qs)->aboutToShow();
@@ -82,7 +83,7 @@ private:
         }
         // The Quad Maker's own commands.
         testsupport::named<QAction>(doc, u"mnuquad"_qs)->trigger();
-        frmQuadMake *quad = mdi.quadMaker();
+        frmQuadMake *quad = mdiprobe::quadMaker(mdi);
         if (command == QLatin1String("Quad Maker's About")) {
             quad->findChild<QAction *>(QStringLiteral("mnuabout"))->trigger();
             return toolwindowtest::visibleNamed(QStringLiteral("AboutHexmaven")).value(0);
@@ -124,7 +125,7 @@ private Q_SLOTS:
         QWidget *child = mdi.activeChild();
         if (quadMaker) {
             QVERIFY(integration::choose(mdi, QStringLiteral("mnuquad")));
-            child = mdi.quadMaker();
+            child = mdiprobe::quadMaker(mdi);
         }
         QMdiSubWindow *sub = frameOf(child);
         QVERIFY(sub);
@@ -162,7 +163,7 @@ private Q_SLOTS:
         frmMDI mdi;
         mdi.startUp();
         QVERIFY(integration::choose(mdi, QStringLiteral("mnuquad")));
-        frmQuadMake *quad = mdi.quadMaker();
+        frmQuadMake *quad = mdiprobe::quadMaker(mdi);
         QMdiSubWindow *doc = frameOf(mdi.newDocument());
         QCoreApplication::processEvents();
         QVERIFY(doc->isMaximized());
@@ -197,7 +198,7 @@ private Q_SLOTS:
         QVERIFY(window->isVisible());
         QVERIFY(!window->isMinimized());
         if (auto *sub = qobject_cast<QMdiSubWindow *>(window.data()))
-            QCOMPARE(mdi.mdiArea()->activeSubWindow(), sub);
+            QCOMPARE(mdiprobe::area(mdi)->activeSubWindow(), sub);
         else
             QCOMPARE(QApplication::activeWindow(), window.data());
     }
@@ -254,20 +255,21 @@ private Q_SLOTS:
         mdi.newDocument();
         mdi.newDocument();
         QCoreApplication::processEvents();
-        const QList<QMdiSubWindow *> windows = mdi.mdiArea()->subWindowList();
+        const QList<QMdiSubWindow *> windows = mdiprobe::area(mdi)->subWindowList();
         QCOMPARE(windows.size(), 3);
-        mdi.mdiArea()->setActiveSubWindow(windows[active]);
-        testsupport::trigger(mdi.activeDocument(), u"mnuWCascade"_qs);
+        mdiprobe::area(mdi)->setActiveSubWindow(windows[active]);
+        testsupport::trigger(mdiprobe::activeDocument(mdi), u"mnuWCascade"_qs);
         QCoreApplication::processEvents();
 
-        QCOMPARE(mdi.mdiArea()->activeSubWindow(), windows[active]);
-        const QList<QMdiSubWindow *> stack = mdi.mdiArea()->subWindowList(QMdiArea::StackingOrder);
+        QCOMPARE(mdiprobe::area(mdi)->activeSubWindow(), windows[active]);
+        const QList<QMdiSubWindow *> stack =
+            mdiprobe::area(mdi)->subWindowList(QMdiArea::StackingOrder);
         QCOMPARE(stack.constLast(), windows[active]);
         for (qsizetype i = 0; i < stack.size(); ++i) {
             const QRect titleBar(stack[i]->pos(),
                                  QSize(stack[i]->width(), stack[i]->contentsMargins().top()));
             QVERIFY(titleBar.height() > 0);
-            QVERIFY(mdi.mdiArea()->viewport()->rect().contains(titleBar));
+            QVERIFY(mdiprobe::area(mdi)->viewport()->rect().contains(titleBar));
             for (qsizetype above = i + 1; above < stack.size(); ++above)
                 QVERIFY2(!stack[above]->geometry().intersects(titleBar),
                          qPrintable(stack[i]->widget()->windowTitle()));

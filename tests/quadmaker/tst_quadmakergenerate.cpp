@@ -12,6 +12,7 @@
 #include "quadmaker/frmquadmake.h"
 #include "quadmaker/tabcontrol.h"
 #include "shell/frmmdi.h"
+#include "shell/mdiprobe.h"
 #include "support/testsupport.h"
 #include "sync/startstate.h"
 
@@ -136,8 +137,8 @@ private Q_SLOTS:
 
         frmMDI mdi;
         mdi.show();
-        mdi.showQuadMaker();
-        QPointer<frmQuadMake> first = mdi.quadMaker();
+        mdiprobe::showQuadMaker(mdi);
+        QPointer<frmQuadMake> first = mdiprobe::quadMaker(mdi);
         QVERIFY(first);
         probe::unitTabs(*first)->setCurrentIndex(2);
         probe::xBar(*first, 1, 2)->setBarValue(-3000);
@@ -154,10 +155,10 @@ private Q_SLOTS:
         QTRY_VERIFY(first.isNull());
         QVERIFY(mdi.isVisible());
 
-        mdi.showQuadMaker();
-        frmQuadMake *again = mdi.quadMaker();
+        mdiprobe::showQuadMaker(mdi);
+        frmQuadMake *again = mdiprobe::quadMaker(mdi);
         QVERIFY(again);
-        QCOMPARE(mdi.mdiArea()->subWindowList().size(), 1);
+        QCOMPARE(mdiprobe::area(mdi)->subWindowList().size(), 1);
         QVERIFY(again->syncState() == vertexsync::startState());
         QCOMPARE(probe::codeView(*again)->text(), QStringLiteral("text"));
         QCOMPARE(probe::seenView(*again), QStringLiteral("front"));

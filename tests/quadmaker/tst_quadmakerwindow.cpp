@@ -11,6 +11,7 @@
 #include "quadmaker/tabcontrol.h"
 #include "shell/frmmdi.h"
 #include "shell/frmnotepad.h"
+#include "shell/mdiprobe.h"
 #include "support/testsupport.h"
 
 #include <QAction>
@@ -53,13 +54,13 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&mdi));
 
         QTest::keyClick(&mdi, Qt::Key_Q, Qt::ControlModifier);
-        QCOMPARE(mdi.mdiArea()->subWindowList().size(), 1);
-        QMdiSubWindow *sub = mdi.mdiArea()->subWindowList().first();
+        QCOMPARE(mdiprobe::area(mdi)->subWindowList().size(), 1);
+        QMdiSubWindow *sub = mdiprobe::area(mdi)->subWindowList().first();
         QVERIFY(sub->isMaximized());
         QCOMPARE(sub->windowTitle(), QStringLiteral("   QUAD Maker  ** BETA Test Version**"));
         QPointer<frmQuadMake> first = qobject_cast<frmQuadMake *>(sub->widget());
         QVERIFY(first);
-        QCOMPARE(mdi.mdiArea()->activeSubWindow(), sub);
+        QCOMPARE(mdiprobe::area(mdi)->activeSubWindow(), sub);
 
         // Its own menu bar stands in the main window: seven items, the only drop-down "&Window".
         QStringList entries;
@@ -74,10 +75,10 @@ private Q_SLOTS:
         QCOMPARE(first->windowListMenu(), probe::named<QMenu>(*first, "mnuwindow"));
 
         // Opening it again only brings it forward; Ctrl+Q while it is active makes no second one.
-        mdi.showQuadMaker();
+        mdiprobe::showQuadMaker(mdi);
         QTest::keyClick(&mdi, Qt::Key_Q, Qt::ControlModifier);
-        QCOMPARE(mdi.mdiArea()->subWindowList().size(), 1);
-        QCOMPARE(qobject_cast<frmQuadMake *>(mdi.mdiArea()->activeSubWindow()->widget()),
+        QCOMPARE(mdiprobe::area(mdi)->subWindowList().size(), 1);
+        QCOMPARE(qobject_cast<frmQuadMake *>(mdiprobe::area(mdi)->activeSubWindow()->widget()),
                  first.data());
 
         // The window list under its own "&Window" names it by its caption.
@@ -89,22 +90,22 @@ private Q_SLOTS:
         // Exit destroys it without a question, and the main window stays.
         probe::menuItem(*first, "mnuexit")->trigger();
         QTRY_VERIFY(first.isNull());
-        QVERIFY(mdi.mdiArea()->subWindowList().isEmpty());
+        QVERIFY(mdiprobe::area(mdi)->subWindowList().isEmpty());
         QVERIFY(mdi.isVisible());
     }
 
     void openingAgainBringsItForward() {
         frmMDI mdi;
         mdi.show();
-        mdi.showQuadMaker();
-        QPointer<frmQuadMake> quad = mdi.quadMaker();
+        mdiprobe::showQuadMaker(mdi);
+        QPointer<frmQuadMake> quad = mdiprobe::quadMaker(mdi);
         frmNotePad *doc = mdi.newDocument();
         QVERIFY(doc);
         QCOMPARE(mdi.activeChild(), doc);
-        mdi.showQuadMaker();
+        mdiprobe::showQuadMaker(mdi);
         QCOMPARE(mdi.activeChild(), quad.data());
-        QCOMPARE(mdi.mdiArea()->subWindowList().size(), 2);
-        QCOMPARE(mdi.mdiArea()->activeSubWindow()->widget(), quad.data());
+        QCOMPARE(mdiprobe::area(mdi)->subWindowList().size(), 2);
+        QCOMPARE(mdiprobe::area(mdi)->activeSubWindow()->widget(), quad.data());
 
         // Closing the main window takes the Quad Maker with it, asking nothing for it.
         QVERIFY(mdi.close());
@@ -751,8 +752,8 @@ private Q_SLOTS:
         frmMDI mdi;
         mdi.resize(792, 528 + mdi.menuBar()->sizeHint().height());
         mdi.show();
-        mdi.showQuadMaker();
-        frmQuadMake *w = mdi.quadMaker();
+        mdiprobe::showQuadMaker(mdi);
+        frmQuadMake *w = mdiprobe::quadMaker(mdi);
         QVERIFY(QTest::qWaitForWindowExposed(&mdi));
         testsupport::saveScreenshot(&mdi, QStringLiteral("mdi-quadmaker"));
         const QStringList tabs{"x", "y", "z", "translate"};

@@ -4,6 +4,7 @@
 #include "shell/frmnotepad.h"
 #include "support/testsupport.h"
 
+#include "shell/mdiprobe.h"
 #include "shelltest.h"
 
 #include <QClipboard>
@@ -204,7 +205,7 @@ private Q_SLOTS:
     void keysRunTheEditMenu() {
         frmMDI mdi;
         mdi.startUp();
-        frmNotePad *doc = mdi.activeDocument();
+        frmNotePad *doc = mdiprobe::activeDocument(mdi);
         doc->textBox()->setText(QStringLiteral("ab\r\ncd"));
         doc->textBox()->setFocus();
         QVERIFY(QTest::qWaitForWindowActive(&mdi));
@@ -224,7 +225,7 @@ private Q_SLOTS:
         QTest::keyClick(doc->textBox(), Qt::Key_R, Qt::ControlModifier);
         QCOMPARE(doc->textBox()->text(), QStringLiteral("new"));
         doc->setChanged(false);
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 
     void quadMakerKeepsKeysAwayFromDocuments_data() {
@@ -245,16 +246,16 @@ private Q_SLOTS:
         frmMDI mdi;
         mdi.startUp();
         QVERIFY(QTest::qWaitForWindowActive(&mdi));
-        frmNotePad *doc = mdi.activeDocument();
+        frmNotePad *doc = mdiprobe::activeDocument(mdi);
         doc->textBox()->setText(QStringLiteral("keep"));
         doc->textBox()->setSelection(0, 4);
         doc->setChanged(false);
         QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
-        mdi.showQuadMaker();
-        QVERIFY(mdi.quadMaker());
-        QCOMPARE(mdi.activeChild(), mdi.quadMaker());
-        QVERIFY(mdi.quadMaker()->isVisible());
-        QVERIFY(mdi.mdiArea()->activeSubWindow()->isMaximized());
+        mdiprobe::showQuadMaker(mdi);
+        QVERIFY(mdiprobe::quadMaker(mdi));
+        QCOMPARE(mdi.activeChild(), mdiprobe::quadMaker(mdi));
+        QVERIFY(mdiprobe::quadMaker(mdi)->isVisible());
+        QVERIFY(mdiprobe::area(mdi)->activeSubWindow()->isMaximized());
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &mdi;
         QVERIFY(target != doc->textBox());
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -262,25 +263,25 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("clip"));
         QCOMPARE(doc->changed(), false);
         // The Quad Maker's own menu bar is shown.
-        QCOMPARE(mdi.menuBar()->actions(), mdi.quadMaker()->menuBarActions());
-        mdi.exitProgram();
+        QCOMPARE(mdi.menuBar()->actions(), mdiprobe::quadMaker(mdi)->menuBarActions());
+        mdiprobe::exitProgram(mdi);
     }
 
     void ctrlQOnlyFromTheMainWindowsOwnMenu() {
         frmMDI mdi;
         mdi.startUp();
         QVERIFY(QTest::qWaitForWindowActive(&mdi));
-        frmNotePad *doc = mdi.activeDocument();
+        frmNotePad *doc = mdiprobe::activeDocument(mdi);
         doc->textBox()->setFocus();
         QTest::keyClick(doc->textBox(), Qt::Key_Q, Qt::ControlModifier);
-        QVERIFY(!mdi.quadMaker());
+        QVERIFY(!mdiprobe::quadMaker(mdi));
         testsupport::trigger(doc, u"mnuquad"_qs);
-        QVERIFY(mdi.quadMaker());
-        QPointer<frmQuadMake> first = mdi.quadMaker();
+        QVERIFY(mdiprobe::quadMaker(mdi));
+        QPointer<frmQuadMake> first = mdiprobe::quadMaker(mdi);
         testsupport::trigger(doc, u"mnuquad"_qs);
-        QCOMPARE(mdi.quadMaker(), first.data());
-        QCOMPARE(mdi.mdiArea()->subWindowList().size(), 2);
-        mdi.exitProgram();
+        QCOMPARE(mdiprobe::quadMaker(mdi), first.data());
+        QCOMPARE(mdiprobe::area(mdi)->subWindowList().size(), 2);
+        mdiprobe::exitProgram(mdi);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "support/testsupport.h"
 
 #include "modalanswers.h"
+#include "shell/mdiprobe.h"
 #include "shelltest.h"
 
 #include <QComboBox>
@@ -86,13 +87,13 @@ private:
     }
 
     static int documentCount(const frmMDI &mdi) {
-        return int(mdi.mdiArea()->subWindowList().size());
+        return int(mdiprobe::area(mdi)->subWindowList().size());
     }
 
     // Starts the program and closes its first document, so only the test's documents remain.
     static void startEmpty(frmMDI &mdi) {
         mdi.startUp();
-        mdi.activeDocument()->closeDocument();
+        mdiprobe::activeDocument(mdi)->closeDocument();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -123,16 +124,16 @@ private Q_SLOTS:
         QCOMPARE(answers.unexpected, 0);
         QCOMPARE(answers.proposals, QStringList{QString()});
         QCOMPARE(documentCount(mdi), opens ? 1 : 0);
-        QCOMPARE(mdi.recentFiles()->names(), opens ? QStringList{name} : QStringList{});
+        QCOMPARE(mdiprobe::recentFiles(mdi)->names(), opens ? QStringList{name} : QStringList{});
         if (opens) {
-            QCOMPARE(mdi.activeDocument()->textBox()->text().size(), size);
-            QCOMPARE(mdi.activeDocument()->changed(), false);
+            QCOMPARE(mdiprobe::activeDocument(mdi)->textBox()->text().size(), size);
+            QCOMPARE(mdiprobe::activeDocument(mdi)->changed(), false);
         } else {
             QCOMPARE(answers.messages, QStringList{"The file is too large to open."});
             QCOMPARE(answers.titles, QStringList{"Zembrick"});
             QCOMPARE(answers.icons, QList<QMessageBox::Icon>{QMessageBox::NoIcon});
         }
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 
     void openingAnOpenFileGivesASecondWindow() {
@@ -142,10 +143,10 @@ private Q_SLOTS:
         QVERIFY(mdi.loadDocument(name));
         QVERIFY(mdi.loadDocument(name));
         QCOMPARE(documentCount(mdi), 3);
-        QCOMPARE(mdi.document(2)->windowTitle(), name.toUpper());
-        QCOMPARE(mdi.document(3)->windowTitle(), name.toUpper());
-        QCOMPARE(mdi.document(3)->textBox()->text(), QStringLiteral("clump\r\n"));
-        mdi.exitProgram();
+        QCOMPARE(mdiprobe::document(mdi, 2)->windowTitle(), name.toUpper());
+        QCOMPARE(mdiprobe::document(mdi, 3)->windowTitle(), name.toUpper());
+        QCOMPARE(mdiprobe::document(mdi, 3)->textBox()->text(), QStringLiteral("clump\r\n"));
+        mdiprobe::exitProgram(mdi);
     }
 
     void loadingGoesIntoTheLowestFreeSlot() {
@@ -154,12 +155,12 @@ private Q_SLOTS:
         mdi.startUp();
         mdi.newDocument();
         mdi.newDocument();
-        mdi.document(2)->closeDocument();
+        mdiprobe::document(mdi, 2)->closeDocument();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(mdi.loadDocument(name));
-        QCOMPARE(mdi.activeDocument()->slot(), 2);
-        QCOMPARE(mdi.activeDocument()->windowTitle(), name.toUpper());
-        mdi.exitProgram();
+        QCOMPARE(mdiprobe::activeDocument(mdi)->slot(), 2);
+        QCOMPARE(mdiprobe::activeDocument(mdi)->windowTitle(), name.toUpper());
+        mdiprobe::exitProgram(mdi);
     }
 
     void unreadableNamesOpenNothing_data() {
@@ -186,7 +187,7 @@ private Q_SLOTS:
         QCOMPARE(answers.icons, QList<QMessageBox::Icon>{QMessageBox::NoIcon});
         QCOMPARE(documentCount(mdi), 0);
         QVERIFY(!mdi.anyDocumentOpen());
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 
     void refusedLoadsChangeNothing_data() {
@@ -234,16 +235,17 @@ private Q_SLOTS:
                                                           : 352 << 20;
         }
 
-        frmMDI mdi;
-        mdi.startUp();
-        frmNotePad *untitled = mdi.activeDocument();
-        untitled->textBox()->setText(QStringLiteral("typed, not saved"));
+        ShellEnvironment environment;
         if (room) {
             // Loading as if memory were plenty, so that the allocations themselves fail.
-            mdi.setFileLoader([](const QString &fileName) {
+            environment.loadFile = [](const QString &fileName) {
                 return textload::loadTextFile(fileName, loadlimits::MemoryFigures{});
-            });
+            };
         }
+        frmMDI mdi(std::move(environment));
+        mdi.startUp();
+        frmNotePad *untitled = mdiprobe::activeDocument(mdi);
+        untitled->textBox()->setText(QStringLiteral("typed, not saved"));
         mdi.addRecentFile(name);
         ModalAnswers answers;
         answers.press(QMessageBox::Ok);
@@ -251,7 +253,7 @@ private Q_SLOTS:
             std::optional<AddressSpaceLimit> limit;
             if (room)
                 limit.emplace(room);
-            mdi.recentFiles()->mnuRecentFile[1]->trigger();
+            mdiprobe::recentFiles(mdi)->mnuRecentFile[1]->trigger();
         }
         QCOMPARE(answers.unexpected, 0);
         QCOMPARE(answers.messages.size(), 1);
@@ -264,7 +266,7 @@ private Q_SLOTS:
         QCOMPARE(untitled->textBox()->text(), QStringLiteral("typed, not saved"));
         QCOMPARE(untitled->changed(), true);
         QVERIFY(mdi.loadDocument(writeFixture(QStringLiteral("small.rwx"), "clump")));
-        QCOMPARE(mdi.activeDocument()->textBox()->text(), QStringLiteral("clump"));
+        QCOMPARE(mdiprobe::activeDocument(mdi)->textBox()->text(), QStringLiteral("clump"));
         untitled->setChanged(false);
         mdi.exitProgram();
     }
@@ -282,7 +284,7 @@ private Q_SLOTS:
         frmMDI mdi;
         startEmpty(mdi);
         QVERIFY(mdi.loadDocument(name));
-        platform::TextBox *box = mdi.activeDocument()->textBox();
+        platform::TextBox *box = mdiprobe::activeDocument(mdi)->textBox();
         QVERIFY(QTest::qWaitForWindowExposed(box));
         box->viewport()->repaint();
         // Laid out at the width of the window, as it is shown, with the caret at the start.
@@ -302,14 +304,14 @@ private Q_SLOTS:
         QByteArray expected = "modelbegin";
         for (int round = 0; round < 2; ++round) {
             QVERIFY(mdi.loadDocument(name));
-            frmNotePad *doc = mdi.activeDocument();
+            frmNotePad *doc = mdiprobe::activeDocument(mdi);
             doc->save();
             expected += "\r\n";
             QCOMPARE(shelltest::contents(name), expected);
             QCOMPARE(doc->changed(), false);
         }
-        QCOMPARE(mdi.recentFiles()->names(), QStringList{});
-        mdi.exitProgram();
+        QCOMPARE(mdiprobe::recentFiles(mdi)->names(), QStringList{});
+        mdiprobe::exitProgram(mdi);
     }
 
     void loadAndSaveKeepTheBytes_data() {
@@ -331,11 +333,11 @@ private Q_SLOTS:
         frmMDI mdi;
         startEmpty(mdi);
         QVERIFY(mdi.loadDocument(name));
-        frmNotePad *doc = mdi.activeDocument();
+        frmNotePad *doc = mdiprobe::activeDocument(mdi);
         QCOMPARE(doc->changed(), false);
         doc->save();
         QCOMPARE(shelltest::contents(name), bytes + "\r\n");
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 
     void editsKeepTheFileEncoding_data() {
@@ -370,7 +372,7 @@ private Q_SLOTS:
         frmMDI mdi;
         startEmpty(mdi);
         QVERIFY(mdi.loadDocument(name));
-        frmNotePad *doc = mdi.activeDocument();
+        frmNotePad *doc = mdiprobe::activeDocument(mdi);
         QVERIFY(doc->textBox()->text().contains(QStringLiteral("\u00e9"))); // shown as text
         doc->textBox()->setSelStart(int(doc->textBox()->text().size()));
         doc->textBox()->setSelText(added);
@@ -394,7 +396,7 @@ private Q_SLOTS:
             QCOMPARE(shelltest::contents(name), saved);
         }
         doc->setChanged(false);
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 
     void saveGoesToTheFilesOwnName() {
@@ -406,7 +408,7 @@ private Q_SLOTS:
         frmMDI mdi;
         startEmpty(mdi);
         QVERIFY(mdi.loadDocument(name));
-        frmNotePad *doc = mdi.activeDocument();
+        frmNotePad *doc = mdiprobe::activeDocument(mdi);
         QCOMPARE(doc->windowTitle(), name.toUpper());
         doc->textBox()->setText(QStringLiteral("new"));
         doc->save();
@@ -417,9 +419,9 @@ private Q_SLOTS:
         answers.chooseFile(QString());
         doc->saveAs();
         QCOMPARE(answers.proposals, QStringList{QFileInfo(name).fileName()});
-        QCOMPARE(QFileInfo(mdi.fileDialog()->selectedFiles().value(0)).fileName(),
+        QCOMPARE(QFileInfo(mdiprobe::fileDialog(mdi)->selectedFiles().value(0)).fileName(),
                  QStringLiteral("Model.rwx"));
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 
     void dialogProposals_data() {
@@ -460,9 +462,9 @@ private Q_SLOTS:
         QCOMPARE(doc->windowTitle(), QStringLiteral("Untitled:2"));
         QCOMPARE(doc->textBox()->text(), QStringLiteral("typed"));
         QCOMPARE(doc->changed(), true);
-        QCOMPARE(mdi.recentFiles()->names(), QStringList{});
+        QCOMPARE(mdiprobe::recentFiles(mdi)->names(), QStringList{});
         doc->setChanged(false);
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 
     void eachShowingStartsFromItsOwnName_data() {
@@ -489,7 +491,7 @@ private Q_SLOTS:
         mdi.startUp();
         frmNotePad *untitled = mdi.newDocument();
         QVERIFY(mdi.loadDocument(named));
-        frmNotePad *file = mdi.activeDocument();
+        frmNotePad *file = mdiprobe::activeDocument(mdi);
         ModalAnswers answers;
         for (const QString &command : std::as_const(commands)) {
             answers.chooseFile(QString()); // cancel
@@ -504,14 +506,14 @@ private Q_SLOTS:
         }
         QCOMPARE(answers.unexpected, 0);
         QCOMPARE(answers.proposals, proposals);
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 
     void saveAsWritesAndListsTheName() {
         const QString existing = writeFixture(QStringLiteral("exists.rwx"), "old contents");
         frmMDI mdi;
         mdi.startUp();
-        frmNotePad *doc = mdi.activeDocument();
+        frmNotePad *doc = mdiprobe::activeDocument(mdi);
         ModalAnswers answers;
         answers.chooseFile(existing);
         doc->saveAs();
@@ -520,9 +522,9 @@ private Q_SLOTS:
                  QByteArray("#  Screen code generated by zembrick\r\n\r\n"));
         QCOMPARE(doc->windowTitle(), existing.toUpper());
         QCOMPARE(doc->fileName(), existing);
-        QCOMPARE(mdi.recentFiles()->names(), QStringList{existing});
+        QCOMPARE(mdiprobe::recentFiles(mdi)->names(), QStringList{existing});
         QCOMPARE(doc->recentFileMenu()->names(), QStringList{existing});
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 
     void typedNameGetsTheDefaultExtension() {
@@ -530,11 +532,11 @@ private Q_SLOTS:
         mdi.startUp();
         ModalAnswers answers;
         answers.chooseFile(path(QStringLiteral("plain")));
-        mdi.activeDocument()->saveAs();
+        mdiprobe::activeDocument(mdi)->saveAs();
         QCOMPARE(shelltest::contents(path(QStringLiteral("plain.RWX"))).left(3), QByteArray("#  "));
-        QCOMPARE(filterCaptions(mdi.fileDialog()),
+        QCOMPARE(filterCaptions(mdiprobe::fileDialog(mdi)),
                  (QStringList{"RWX Files (*.rwx)", "All Files (*.*)"}));
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 
     void theTypedNameIsTheNameUsed_data() {
@@ -582,24 +584,24 @@ private Q_SLOTS:
             if (open)
                 mdi.openDocument();
             else
-                mdi.activeDocument()->saveAs();
+                mdiprobe::activeDocument(mdi)->saveAs();
             QCOMPARE(answers.unexpected, 0);
-            QCOMPARE(mdi.activeDocument()->fileName(), expected);
-            QCOMPARE(mdi.activeDocument()->windowTitle(), expected.toUpper());
+            QCOMPARE(mdiprobe::activeDocument(mdi)->fileName(), expected);
+            QCOMPARE(mdiprobe::activeDocument(mdi)->windowTitle(), expected.toUpper());
             QCOMPARE(shelltest::contents(expected),
                      open ? QByteArray("clumpbegin\r\n") : QByteArray("typed text\r\n"));
-            QCOMPARE(mdi.recentFiles()->names(), QStringList{expected});
+            QCOMPARE(mdiprobe::recentFiles(mdi)->names(), QStringList{expected});
             for (const char *decoy : {"hi.rwx", "quoted.rwx", "te.rwx"})
                 QCOMPARE(shelltest::contents(path(QString::fromLatin1(decoy))),
                          QByteArray("decoy"));
-            mdi.activeDocument()->setChanged(false);
-            mdi.exitProgram();
+            mdiprobe::activeDocument(mdi)->setChanged(false);
+            mdiprobe::exitProgram(mdi);
         }
         // The stored list gives the same name back at the next start.
         frmMDI again;
         again.startUp();
-        QCOMPARE(again.recentFiles()->names(), QStringList{expected});
-        again.exitProgram();
+        QCOMPARE(mdiprobe::recentFiles(again)->names(), QStringList{expected});
+        mdiprobe::exitProgram(again);
     }
 
     void noNameCompletionOutlivesTheDialog() {
@@ -629,13 +631,13 @@ private Q_SLOTS:
         mdi.openDocument();
         QCOMPARE(answers.unexpected, 0);
         QVERIFY(completionShown);
-        QCOMPARE(mdi.activeDocument()->fileName(), path(QStringLiteral("model.rwx")));
+        QCOMPARE(mdiprobe::activeDocument(mdi)->fileName(), path(QStringLiteral("model.rwx")));
         // The folder is still being read when the dialog goes; its completion must not come back.
         QTest::qWait(500);
         QVERIFY(popup);
         QVERIFY(!popup->isVisible());
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 
     void filterChoicesListTheirFiles() {
@@ -676,7 +678,7 @@ private Q_SLOTS:
         QCOMPARE(chosen,
                  (QStringList{"RWX Files (*.rwx)", "All Files (*.*)", "RWX Files (*.rwx)"}));
         QCOMPARE(listed, expected);
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 
     void savePromptAsksOnceAndSaves() {
@@ -684,7 +686,7 @@ private Q_SLOTS:
         frmMDI mdi;
         startEmpty(mdi);
         QVERIFY(mdi.loadDocument(name));
-        frmNotePad *doc = mdi.activeDocument();
+        frmNotePad *doc = mdiprobe::activeDocument(mdi);
         doc->textBox()->setText(QStringLiteral("b"));
         ModalAnswers answers;
         answers.press(QMessageBox::Yes);
@@ -695,8 +697,8 @@ private Q_SLOTS:
         QCOMPARE(answers.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
         QCOMPARE(answers.defaults, QList<QMessageBox::StandardButton>{QMessageBox::Yes});
         QCOMPARE(shelltest::contents(name), QByteArray("b\r\n"));
-        QCOMPARE(mdi.recentFiles()->names(), QStringList{});
-        mdi.exitProgram();
+        QCOMPARE(mdiprobe::recentFiles(mdi)->names(), QStringList{});
+        mdiprobe::exitProgram(mdi);
     }
 
     void failedSaveKeepsTheOldFile_data() {
@@ -710,31 +712,32 @@ private Q_SLOTS:
         const QString name = writeFixture(QStringLiteral("keep.rwx"), "precious\r\n");
         const QString blocker = writeFixture(QStringLiteral("notafolder"), "");
         const QString target = injected ? name : blocker + QStringLiteral("/keep.rwx");
-        frmMDI mdi;
-        startEmpty(mdi);
-        QVERIFY(mdi.loadDocument(name));
-        frmNotePad *doc = mdi.activeDocument();
-        doc->textBox()->setText(QStringLiteral("edited"));
+        ShellEnvironment environment;
         if (injected) {
-            mdi.setFileWriter([](const QString &fileName, const QByteArray &bytes) {
+            environment.writeFile = [](const QString &fileName, const QByteArray &bytes) {
                 // Half the bytes reach a temporary file, then the disk is full.
                 QSaveFile file(fileName);
                 if (file.open(QIODevice::WriteOnly))
                     file.write(bytes.left(bytes.size() / 2));
                 file.cancelWriting();
                 return QStringLiteral("No space left on device");
-            });
+            };
         }
+        frmMDI mdi(std::move(environment));
+        startEmpty(mdi);
+        QVERIFY(mdi.loadDocument(name));
+        frmNotePad *doc = mdiprobe::activeDocument(mdi);
+        doc->textBox()->setText(QStringLiteral("edited"));
         ModalAnswers answers;
         if (injected) {
             answers.chooseFile(target).press(QMessageBox::Ok);
             doc->saveAs();
             // Save As lists the chosen name even though the save failed.
-            QCOMPARE(mdi.recentFiles()->names(), QStringList{target});
+            QCOMPARE(mdiprobe::recentFiles(mdi)->names(), QStringList{target});
         } else {
             // The file dialog itself refuses a folder that does not exist, so save directly.
             answers.press(QMessageBox::Ok);
-            QVERIFY(!mdi.saveDocument(doc, target));
+            QVERIFY(!mdi.saveDocument(*doc, target));
         }
         QCOMPARE(answers.unexpected, 0);
         QCOMPARE(answers.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
@@ -748,7 +751,7 @@ private Q_SLOTS:
         again.press(QMessageBox::No);
         doc->closeDocument();
         QCOMPARE(again.messages.size(), 1);
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 
     void aFullFileSystemIsReported_data() {
@@ -774,7 +777,7 @@ private Q_SLOTS:
         frmMDI mdi;
         startEmpty(mdi);
         QVERIFY(mdi.loadDocument(name));
-        frmNotePad *doc = mdi.activeDocument();
+        frmNotePad *doc = mdiprobe::activeDocument(mdi);
         doc->textBox()->setText(doc->textBox()->text() + QStringLiteral("clumpbegin"));
         ModalAnswers answers;
         if (saveAs) {
@@ -795,7 +798,7 @@ private Q_SLOTS:
         QCOMPARE(doc->windowTitle(), name.toUpper());
         QCOMPARE(doc->changed(), true);
         doc->setChanged(false);
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 
     void savingThroughALinkWritesItsTarget() {
@@ -805,10 +808,10 @@ private Q_SLOTS:
         frmMDI mdi;
         startEmpty(mdi);
         QVERIFY(mdi.loadDocument(link));
-        mdi.activeDocument()->save();
+        mdiprobe::activeDocument(mdi)->save();
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(shelltest::contents(target), QByteArray("x\r\n"));
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 
     void hourglassWhileAFileIsReadOrWritten_data() {
@@ -828,37 +831,36 @@ private Q_SLOTS:
         QFETCH(QList<int>, seen);
 
         const QString name = writeFixture(QStringLiteral("cursor.rwx"), "x");
-        frmMDI mdi;
-        startEmpty(mdi);
         QList<int> shapes;
         const auto note = [&shapes] {
             const QCursor *c = QApplication::overrideCursor();
             shapes.append(c ? int(c->shape()) : -1);
         };
+        const bool fails = command == QLatin1String("fail");
+        frmMDI mdi({.writeFile = [&note, fails](const QString &, const QByteArray &) {
+            note();
+            return fails ? QStringLiteral("No space left on device") : QString();
+        }});
+        startEmpty(mdi);
         ModalAnswers answers;
         if (command == QLatin1String("load")) {
             // The new window appears while the file is being loaded.
             QMetaObject::Connection c =
-                connect(mdi.mdiArea(), &QMdiArea::subWindowActivated, this, note);
+                connect(mdiprobe::area(mdi), &QMdiArea::subWindowActivated, this, note);
             QVERIFY(mdi.loadDocument(name));
             disconnect(c);
             shapes.erase(std::unique(shapes.begin(), shapes.end()), shapes.end());
         } else {
             QVERIFY(mdi.loadDocument(name));
-            const bool fails = command == QLatin1String("fail");
-            mdi.setFileWriter([&note, fails](const QString &, const QByteArray &) {
-                note();
-                return fails ? QStringLiteral("No space left on device") : QString();
-            });
             answers.then([&note](QWidget *w) {
                 note();
                 static_cast<QMessageBox *>(w)->button(QMessageBox::Ok)->click();
             });
-            mdi.activeDocument()->save();
+            mdiprobe::activeDocument(mdi)->save();
         }
         QCOMPARE(shapes, seen);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 
     void largeFileLoadsWhileTheWindowAnswers() {
@@ -884,7 +886,7 @@ private Q_SLOTS:
         QVERIFY(ran);
         QCOMPARE(windowsMeanwhile, 0);
         QCOMPARE(cursorMeanwhile, int(Qt::WaitCursor));
-        frmNotePad *doc = mdi.activeDocument();
+        frmNotePad *doc = mdiprobe::activeDocument(mdi);
         QCOMPARE(doc->changed(), false);
         QVERIFY(doc->textBox()->fileBytes() == bytes);
         // The loaded text edits, undoes and saves like any other; the load itself is no step to
@@ -897,7 +899,7 @@ private Q_SLOTS:
         QCOMPARE(doc->textBox()->document()->isUndoAvailable(), false);
         doc->save();
         QVERIFY(shelltest::contents(name) == bytes + "\r\n");
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 
     void savingKeepsPermissions() {
@@ -908,12 +910,12 @@ private Q_SLOTS:
         frmMDI mdi;
         startEmpty(mdi);
         QVERIFY(mdi.loadDocument(name));
-        mdi.activeDocument()->save();
+        mdiprobe::activeDocument(mdi)->save();
         QCOMPARE(shelltest::contents(name), QByteArray("x\r\n"));
         // Qt adds the "User" flags of the running user; compare owner, group and others.
         const QFile::Permissions ownerGroupOther(0x7077);
         QCOMPARE(QFile::permissions(name) & ownerGroupOther, perms);
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "platform/textbox.h"
 #include "shell/frmmdi.h"
+#include "shell/mdiprobe.h"
 #include "shell/frmnotepad.h"
 #include "support/testsupport.h"
 
@@ -23,7 +24,7 @@ private Q_SLOTS:
     void everyEntrySetsItsOwnFamily() {
         frmMDI mdi;
         mdi.startUp();
-        frmNotePad *doc = mdi.activeDocument();
+        frmNotePad *doc = mdiprobe::activeDocument(mdi);
         const QStringList families = QFontDatabase::families();
         QVERIFY(families.size() >= 2);
         const QList<QAction *> entries = testsupport::named<QMenu>(doc, u"mnuFont"_qs)->actions();
@@ -39,7 +40,7 @@ private Q_SLOTS:
         // The size stays as it was: a family is all an entry changes.
         QCOMPARE(doc->textBox()->font().pointSizeF(), 8.25);
         QVERIFY(doc->textBox()->font().bold());
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 };
 

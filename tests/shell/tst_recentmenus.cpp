@@ -6,6 +6,7 @@
 #include "support/testsupport.h"
 
 #include "modalanswers.h"
+#include "shell/mdiprobe.h"
 #include "shelltest.h"
 
 #include <QFile>
@@ -59,9 +60,27 @@ private Q_SLOTS:
     void emptyStoreShowsNothing() {
         frmMDI mdi;
         mdi.startUp();
-        QCOMPARE(shown(mdi.recentFiles()), QStringList{});
-        QCOMPARE(shown(mdi.activeDocument()->recentFileMenu()), QStringList{});
-        mdi.exitProgram();
+        QCOMPARE(shown(mdiprobe::recentFiles(mdi)), QStringList{});
+        QCOMPARE(shown(mdiprobe::activeDocument(mdi)->recentFileMenu()), QStringList{});
+        mdiprobe::exitProgram(mdi);
+    }
+
+    void theStoreHandedInIsTheOneUsed() {
+        auto store = std::make_shared<platform::MemorySettingsStore>();
+        store->setValue(recentfiles::section, recentfiles::keyName(1), QStringLiteral("/x/a.rwx"));
+        frmMDI mdi({.settings = store});
+        mdi.startUp();
+        QCOMPARE(shown(mdiprobe::recentFiles(mdi)), (QStringList{"-", "/x/a.rwx"}));
+        QCOMPARE(shown(mdiprobe::activeDocument(mdi)->recentFileMenu()),
+                 (QStringList{"-", "/x/a.rwx"}));
+        mdi.addRecentFile(QStringLiteral("/x/b.rwx"));
+        QCOMPARE(store->value(recentfiles::section, recentfiles::keyName(1)),
+                 QStringLiteral("/x/b.rwx"));
+        QCOMPARE(store->value(recentfiles::section, recentfiles::keyName(2)),
+                 QStringLiteral("/x/a.rwx"));
+        // The user's own settings are not touched.
+        QCOMPARE(stored(), QStringList(4, QString()));
+        mdiprobe::exitProgram(mdi);
     }
 
     void fiveFilesLeaveTheNewestFour() {
@@ -75,22 +94,22 @@ private Q_SLOTS:
         const QStringList expected{names[4], names[3], names[2], names[1]};
         QCOMPARE(stored(), expected);
         const QStringList menu = QStringList{"-"} + expected;
-        QCOMPARE(shown(mdi.recentFiles()), menu);
+        QCOMPARE(shown(mdiprobe::recentFiles(mdi)), menu);
         for (int s = 1; s <= mdi.docTable().topSlot(); ++s)
-            QCOMPARE(shown(mdi.document(s)->recentFileMenu()), menu);
+            QCOMPARE(shown(mdiprobe::document(mdi, s)->recentFileMenu()), menu);
 
         // Opening B again, or choosing it from the menu, leaves the order as it was.
         openThroughDialog(mdi, names[1]);
         QCOMPARE(stored(), expected);
-        const int before = int(mdi.mdiArea()->subWindowList().size());
-        mdi.activeDocument()->recentFileMenu()->mnuRecentFile[4]->trigger();
-        QCOMPARE(mdi.mdiArea()->subWindowList().size(), before + 1);
-        QCOMPARE(mdi.activeDocument()->windowTitle(), names[1].toUpper());
+        const int before = int(mdiprobe::area(mdi)->subWindowList().size());
+        mdiprobe::activeDocument(mdi)->recentFileMenu()->mnuRecentFile[4]->trigger();
+        QCOMPARE(mdiprobe::area(mdi)->subWindowList().size(), before + 1);
+        QCOMPARE(mdiprobe::activeDocument(mdi)->windowTitle(), names[1].toUpper());
         QCOMPARE(stored(), expected);
 
         // A document opened later shows the same entries below a visible separator.
         QCOMPARE(shown(mdi.newDocument()->recentFileMenu()), menu);
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 
     void fewerNamesShowFewerEntries() {
@@ -99,9 +118,9 @@ private Q_SLOTS:
         const QString a = fixture(QStringLiteral("a.rwx"));
         openThroughDialog(mdi, a);
         openThroughDialog(mdi, a); // the newest again is not listed twice
-        QCOMPARE(shown(mdi.recentFiles()), (QStringList{"-", a}));
+        QCOMPARE(shown(mdiprobe::recentFiles(mdi)), (QStringList{"-", a}));
         QCOMPARE(stored(), (QStringList{a, "", "", ""}));
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 
     void storedListFillsTheMenusAtStart() {
@@ -115,10 +134,10 @@ private Q_SLOTS:
         frmMDI mdi;
         mdi.startUp();
         const QStringList menu{"-", "/x/new & odd.rwx", "/x/old.rwx"};
-        QCOMPARE(shown(mdi.recentFiles()), menu);
-        QCOMPARE(shown(mdi.activeDocument()->recentFileMenu()), menu);
+        QCOMPARE(shown(mdiprobe::recentFiles(mdi)), menu);
+        QCOMPARE(shown(mdiprobe::activeDocument(mdi)->recentFileMenu()), menu);
         // In the main window's own File menu two separators stand one under the other.
-        mdi.activeDocument()->closeDocument();
+        mdiprobe::activeDocument(mdi)->closeDocument();
         QMenu *file = mdi.menuBar()->actions().constFirst()->menu();
         file->adjustSize();
         const QList<QAction *> items = file->actions();
@@ -126,8 +145,9 @@ private Q_SLOTS:
         QVERIFY(!file->actionGeometry(items[3]).isEmpty());
         QVERIFY(!file->actionGeometry(items[4]).isEmpty());
         // The caption doubles the ampersand so that it shows as one.
-        QCOMPARE(mdi.recentFiles()->mnuRecentFile[1]->text(), QStringLiteral("/x/new && odd.rwx"));
-        mdi.exitProgram();
+        QCOMPARE(mdiprobe::recentFiles(mdi)->mnuRecentFile[1]->text(),
+                 QStringLiteral("/x/new && odd.rwx"));
+        mdiprobe::exitProgram(mdi);
     }
 
     void deletedFileEntryStays() {
@@ -136,15 +156,15 @@ private Q_SLOTS:
         const QString gone = fixture(QStringLiteral("gone.rwx"));
         openThroughDialog(mdi, gone);
         QVERIFY(QFile::remove(gone));
-        const int before = int(mdi.mdiArea()->subWindowList().size());
+        const int before = int(mdiprobe::area(mdi)->subWindowList().size());
         ModalAnswers answers;
         answers.press(QMessageBox::Ok);
-        mdi.activeDocument()->recentFileMenu()->mnuRecentFile[1]->trigger();
+        mdiprobe::activeDocument(mdi)->recentFileMenu()->mnuRecentFile[1]->trigger();
         QCOMPARE(answers.messages, QStringList{"Can't open file: " + gone});
-        QCOMPARE(mdi.mdiArea()->subWindowList().size(), before);
+        QCOMPARE(mdiprobe::area(mdi)->subWindowList().size(), before);
         QCOMPARE(stored(), (QStringList{gone, "", "", ""}));
-        QCOMPARE(shown(mdi.recentFiles()), (QStringList{"-", gone}));
-        mdi.exitProgram();
+        QCOMPARE(shown(mdiprobe::recentFiles(mdi)), (QStringList{"-", gone}));
+        mdiprobe::exitProgram(mdi);
     }
 
     void missingFileThroughOpenIsStillListed() {
@@ -155,9 +175,9 @@ private Q_SLOTS:
         answers.chooseFile(missing).press(QMessageBox::Ok);
         mdi.openDocument();
         QCOMPARE(answers.messages, QStringList{"Can't open file: " + missing});
-        QCOMPARE(mdi.mdiArea()->subWindowList().size(), 1);
+        QCOMPARE(mdiprobe::area(mdi)->subWindowList().size(), 1);
         QCOMPARE(stored().value(0), missing);
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 
     void entriesOpenWithoutTheSizeLimit() {
@@ -165,10 +185,10 @@ private Q_SLOTS:
         mdi.startUp();
         const QString big = fixture(QStringLiteral("big.rwx"), 70000);
         mdi.addRecentFile(big);
-        mdi.recentFiles()->mnuRecentFile[1]->trigger();
-        QCOMPARE(mdi.activeDocument()->windowTitle(), big.toUpper());
-        QCOMPARE(mdi.activeDocument()->textBox()->text().size(), 70000);
-        mdi.exitProgram();
+        mdiprobe::recentFiles(mdi)->mnuRecentFile[1]->trigger();
+        QCOMPARE(mdiprobe::activeDocument(mdi)->windowTitle(), big.toUpper());
+        QCOMPARE(mdiprobe::activeDocument(mdi)->textBox()->text().size(), 70000);
+        mdiprobe::exitProgram(mdi);
     }
 
     void saveAsUnderTheProposedNameListsNothingNew() {
@@ -179,27 +199,27 @@ private Q_SLOTS:
         openThroughDialog(mdi, name);
         ModalAnswers answers;
         answers.then([](QWidget *w) { static_cast<QDialog *>(w)->accept(); });
-        mdi.activeDocument()->saveAs();
+        mdiprobe::activeDocument(mdi)->saveAs();
         QCOMPARE(stored(), (QStringList{name, "", "", ""}));
         // A cancelled Save As changes nothing.
         ModalAnswers cancel;
         cancel.chooseFile(QString());
-        mdi.activeDocument()->saveAs();
+        mdiprobe::activeDocument(mdi)->saveAs();
         QCOMPARE(stored(), (QStringList{name, "", "", ""}));
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 
     void lastDocumentClosingRefreshesTheMainMenu() {
         frmMDI mdi;
         mdi.startUp();
-        mdi.showQuadMaker();
+        mdiprobe::showQuadMaker(mdi);
         // Stored behind the menus' back: only a refresh shows it.
         platform::QSettingsStore().setValue(recentfiles::section, QStringLiteral("RecentFile1"),
                                             QStringLiteral("/x/late.rwx"));
-        QCOMPARE(shown(mdi.recentFiles()), QStringList{});
-        mdi.document(1)->closeDocument();
-        QCOMPARE(shown(mdi.recentFiles()), (QStringList{"-", "/x/late.rwx"}));
-        mdi.exitProgram();
+        QCOMPARE(shown(mdiprobe::recentFiles(mdi)), QStringList{});
+        mdiprobe::document(mdi, 1)->closeDocument();
+        QCOMPARE(shown(mdiprobe::recentFiles(mdi)), (QStringList{"-", "/x/late.rwx"}));
+        mdiprobe::exitProgram(mdi);
     }
 };
 

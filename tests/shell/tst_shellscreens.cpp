@@ -5,6 +5,7 @@
 #include "tools/tools.h"
 
 #include "modalanswers.h"
+#include "shell/mdiprobe.h"
 #include "shelltest.h"
 
 #include <QMdiArea>
@@ -56,13 +57,13 @@ private Q_SLOTS:
         mdi.showNormal();
         mdi.resize(900, 600);
         QCoreApplication::processEvents();
-        const QList<QMdiSubWindow *> windows = mdi.mdiArea()->subWindowList();
+        const QList<QMdiSubWindow *> windows = mdiprobe::area(mdi)->subWindowList();
         QCOMPARE(windows.size(), 2);
         windows[1]->move(180, 120);
         QCoreApplication::processEvents();
         testsupport::saveScreenshot(&mdi, QStringLiteral("main-two-documents"));
 
-        frmNotePad *doc = mdi.activeDocument();
+        frmNotePad *doc = mdiprobe::activeDocument(mdi);
         Q_EMIT testsupport::named<QMenu>(doc, u"mnuWindow"_qs)->aboutToShow();
         doc->showFindEntries();
         for (QMenu *menu : {testsupport::named<QMenu>(doc, u"mnuFile"_qs),
@@ -90,7 +91,7 @@ private Q_SLOTS:
         });
         doc->closeDocument();
         QCOMPARE(answers.messages.size(), 1);
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 };
 

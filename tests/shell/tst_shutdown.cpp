@@ -4,6 +4,7 @@
 #include "support/testsupport.h"
 
 #include "modalanswers.h"
+#include "shell/mdiprobe.h"
 #include "shelltest.h"
 
 #include <QFile>
@@ -25,11 +26,11 @@ private:
         *first = m_env->write(QStringLiteral("one.rwx"), "1");
         *second = m_env->write(QStringLiteral("two.rwx"), "2");
         mdi.startUp();
-        mdi.activeDocument()->closeDocument();
+        mdiprobe::activeDocument(mdi)->closeDocument();
         QVERIFY(mdi.loadDocument(*first));
-        mdi.activeDocument()->textBox()->setText(QStringLiteral("one edited"));
+        mdiprobe::activeDocument(mdi)->textBox()->setText(QStringLiteral("one edited"));
         QVERIFY(mdi.loadDocument(*second));
-        mdi.activeDocument()->textBox()->setText(QStringLiteral("two edited"));
+        mdiprobe::activeDocument(mdi)->textBox()->setText(QStringLiteral("two edited"));
         // The second document is active: each prompt must still save its own document.
     }
 
@@ -78,9 +79,9 @@ private Q_SLOTS:
         QCOMPARE(mdi.isVisible(), !closes);
         QCOMPARE(mdi.anyDocumentOpen(), !closes);
         if (!closes) {
-            QCOMPARE(mdi.mdiArea()->subWindowList().size(), 2);
-            QCOMPARE(mdi.document(1)->changed(), firstFile == "1");
-            QCOMPARE(mdi.document(2)->changed(), true);
+            QCOMPARE(mdiprobe::area(mdi)->subWindowList().size(), 2);
+            QCOMPARE(mdiprobe::document(mdi, 1)->changed(), firstFile == "1");
+            QCOMPARE(mdiprobe::document(mdi, 2)->changed(), true);
             // A second close asks again about every document still changed.
             ModalAnswers again;
             const int stillChanged = firstFile == "1" ? 2 : 1;
@@ -101,17 +102,16 @@ private Q_SLOTS:
     void aYesThatSavesNothingStopsTheClose() {
         QFETCH(bool, untitled);
 
-        frmMDI mdi;
+        frmMDI mdi({.writeFile = [](const QString &, const QByteArray &) {
+            return QStringLiteral("No space left on device");
+        }});
         QString first, second;
         twoChangedDocuments(mdi, &first, &second);
-        frmNotePad *doc = mdi.document(2);
+        frmNotePad *doc = mdiprobe::document(mdi, 2);
         if (untitled) {
             doc = mdi.newDocument();
             doc->textBox()->setText(QStringLiteral("three typed"));
         }
-        mdi.setFileWriter([](const QString &, const QByteArray &) {
-            return QStringLiteral("No space left on device");
-        });
         auto script = std::make_unique<ModalAnswers>();
         // No for the first document, then Yes for the second, which saves nothing.
         script->press(QMessageBox::No);
@@ -124,21 +124,21 @@ private Q_SLOTS:
         QCOMPARE(script->pending(), 0);
         script.reset();
         QVERIFY(mdi.isVisible());
-        QCOMPARE(mdi.mdiArea()->subWindowList().size(), untitled ? 3 : 2);
+        QCOMPARE(mdiprobe::area(mdi)->subWindowList().size(), untitled ? 3 : 2);
         QCOMPARE(doc->textBox()->text(),
                  untitled ? QStringLiteral("three typed") : QStringLiteral("two edited"));
         QCOMPARE(doc->changed(), true);
         QCOMPARE(shelltest::contents(second), QByteArray("2"));
         // The first document's No belonged to that close only: its own Close asks again.
-        frmNotePad *firstDoc = mdi.document(1);
+        frmNotePad *firstDoc = mdiprobe::document(mdi, 1);
         ModalAnswers again;
         again.press(QMessageBox::Cancel);
         firstDoc->closeDocument();
         QCOMPARE(again.messages.size(), 1);
-        QCOMPARE(mdi.mdiArea()->subWindowList().size(), untitled ? 3 : 2);
+        QCOMPARE(mdiprobe::area(mdi)->subWindowList().size(), untitled ? 3 : 2);
         for (int s = 1; s <= mdi.docTable().topSlot(); ++s) {
-            if (mdi.document(s))
-                mdi.document(s)->setChanged(false);
+            if (mdiprobe::document(mdi, s))
+                mdiprobe::document(mdi, s)->setChanged(false);
         }
         QVERIFY(mdi.close());
     }
@@ -149,9 +149,9 @@ private Q_SLOTS:
         const QString name = m_env->write(QStringLiteral("latin.rwx"), "caf\xe9 line one");
         frmMDI mdi;
         mdi.startUp();
-        mdi.activeDocument()->closeDocument();
+        mdiprobe::activeDocument(mdi)->closeDocument();
         QVERIFY(mdi.loadDocument(name));
-        frmNotePad *doc = mdi.activeDocument();
+        frmNotePad *doc = mdiprobe::activeDocument(mdi);
         doc->textBox()->setSelection(doc->textBox()->text().size(), 0);
         doc->textBox()->setSelText(QStringLiteral(" \u2713"));
         ModalAnswers script;
@@ -161,7 +161,7 @@ private Q_SLOTS:
         QCOMPARE(script.unexpected, 0);
         QVERIFY(script.messages.value(1).contains(QStringLiteral("UTF-8")));
         QCOMPARE(shelltest::contents(name), QByteArray("caf\xe9 line one"));
-        QCOMPARE(mdi.mdiArea()->subWindowList().size(), 1);
+        QCOMPARE(mdiprobe::area(mdi)->subWindowList().size(), 1);
         QCOMPARE(doc->textBox()->text(), QStringLiteral("caf\u00e9 line one \u2713"));
         QVERIFY(doc->changed());
         doc->setChanged(false);
@@ -174,7 +174,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&mdi));
         QString first, second;
         twoChangedDocuments(mdi, &first, &second);
-        auto *sub = qobject_cast<QMdiSubWindow *>(mdi.document(1)->parentWidget());
+        auto *sub = qobject_cast<QMdiSubWindow *>(mdiprobe::document(mdi, 1)->parentWidget());
         QVERIFY(sub);
         sub->showMinimized();
         QVERIFY(sub->isMinimized());
@@ -183,7 +183,7 @@ private Q_SLOTS:
         ModalAnswers script;
         script.then([&](QWidget *box) {
             minimisedWhenAsked = sub->isMinimized();
-            activeWhenAsked = mdi.mdiArea()->activeSubWindow() == sub;
+            activeWhenAsked = mdiprobe::area(mdi)->activeSubWindow() == sub;
             qobject_cast<QMessageBox *>(box)->button(QMessageBox::Cancel)->click();
         });
         QVERIFY(!mdi.close());
@@ -196,8 +196,8 @@ private Q_SLOTS:
         frmMDI mdi;
         mdi.startUp();
         mdi.newDocument();
-        mdi.showQuadMaker();
-        QPointer<frmQuadMake> quad = mdi.quadMaker();
+        mdiprobe::showQuadMaker(mdi);
+        QPointer<frmQuadMake> quad = mdiprobe::quadMaker(mdi);
         ModalAnswers script;
         QVERIFY(mdi.close());
         QCOMPARE(script.unexpected, 0);
@@ -228,9 +228,9 @@ private Q_SLOTS:
         script.press(QMessageBox::Cancel);
         testsupport::trigger(second, u"mnuFExit"_qs);
         QVERIFY(mdi.isVisible());
-        QCOMPARE(mdi.mdiArea()->subWindowList().size(), 2);
+        QCOMPARE(mdiprobe::area(mdi)->subWindowList().size(), 2);
         script.press(QMessageBox::No);
-        testsupport::trigger(mdi.activeDocument(), u"mnuFExit"_qs);
+        testsupport::trigger(mdiprobe::activeDocument(mdi), u"mnuFExit"_qs);
         QVERIFY(!mdi.isVisible());
         QCOMPARE(script.unexpected, 0);
     }
@@ -238,13 +238,13 @@ private Q_SLOTS:
     void ownExitEndsAtOnce() {
         frmMDI mdi;
         mdi.startUp();
-        mdi.activeDocument()->closeDocument();
+        mdiprobe::activeDocument(mdi)->closeDocument();
         auto *picker = new QWidget;
         picker->setAttribute(Qt::WA_DeleteOnClose);
         picker->show();
         QPointer<QWidget> watch(picker);
         ModalAnswers script;
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!mdi.isVisible());
         QVERIFY(!watch);

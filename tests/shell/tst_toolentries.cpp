@@ -1,6 +1,7 @@
 #include "shell/frmmdi.h"
 #include "shell/frmnotepad.h"
 
+#include "shell/mdiprobe.h"
 #include "shelltest.h"
 
 #include <QApplication>
@@ -70,7 +71,7 @@ private Q_SLOTS:
         frmMDI mdi;
         mdi.startUp();
         if (!fromDocument)
-            mdi.activeDocument()->closeDocument();
+            mdiprobe::activeDocument(mdi)->closeDocument();
         QAction *a = barEntry(mdi, entry);
         QVERIFY(a);
         a->trigger();
@@ -85,7 +86,7 @@ private Q_SLOTS:
         for (QWidget *w : windows)
             count += w->objectName() == window && w->isVisible();
         QCOMPARE(count, 1);
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
         QVERIFY(!shownWindow(window));
     }
 
@@ -106,10 +107,10 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&mdi));
         QTest::keyClick(&mdi, Qt::Key(key), Qt::ControlModifier);
         QVERIFY(!shownWindow(window));
-        mdi.activeDocument()->closeDocument();
+        mdiprobe::activeDocument(mdi)->closeDocument();
         QTest::keyClick(&mdi, Qt::Key(key), Qt::ControlModifier);
         QVERIFY(shownWindow(window));
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 };
 

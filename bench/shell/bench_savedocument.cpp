@@ -1,0 +1,108 @@
+#include "platform/textbox.h"
+#include "shell/closing.h"
+#include "shell/frmmdi.h"
+#include "shell/frmnotepad.h"
+#include "shell/textfile.h"
+#include "support/testsupport.h"
+
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+// The whole save of a 5 MiB document, beside a peer that saves the way a plain Qt editor does:
+// the editor's plain text, encoded to UTF-8, written and synced.
+class bench_SaveDocument : public QObject {
+    Q_OBJECT
+
+private:
+    static constexpr int size = 5 * 1024 * 1024;
+    std::unique_ptr<QTemporaryDir> m_settings;
+    QTemporaryDir m_dir;
+    QString m_fixture;
+
+    // The program started and the large file opened in document 2, or null.
+    frmNotePad *openFixture(frmMDI &mdi) const {
+        mdi.startUp();
+        if (!mdi.loadDocument(m_fixture))
+            return nullptr;
+        return qobject_cast<frmNotePad *>(
+            mdi.findChild<QMdiArea *>()->currentSubWindow()->widget());
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        m_settings = testsupport::isolateSettings();
+        QByteArray bytes;
+        bytes.reserve(size);
+        for (int i = 0; bytes.size() < size; ++i)
+            bytes += "    vertex " + QByteArray::number(i % 1000) + ".125 0." +
+                     QByteArray::number(i) + " -1.5 # corner\r\n";
+        bytes.truncate(size);
+        m_fixture = m_dir.filePath(QStringLiteral("large.rwx"));
+        QFile f(m_fixture);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == size);
+    }
+
+    void zembrick() {
+        frmMDI mdi;
+        frmNotePad *doc = openFixture(mdi);
+        QVERIFY(doc);
+        closing::Host &host = mdi;
+        const QString copy = m_dir.filePath(QStringLiteral("zembrick.rwx"));
+        QBENCHMARK {
+            QVERIFY(host.saveDocument(*doc, copy));
+        }
+        QCOMPARE(QFileInfo(copy).size(), size + 2);
+        mdi.close();
+    }
+
+    // The steps of a save one by one: where its time goes.
+    void steps_data() {
+        QTest::addColumn<QString>("step");
+        for (const char *step : {"contents", "encodingHolds", "encodeText", "writeWholeFile"})
+            QTest::newRow(step) << QString::fromLatin1(step);
+    }
+    void steps() {
+        QFETCH(QString, step);
+        frmMDI mdi;
+        frmNotePad *doc = openFixture(mdi);
+        QVERIFY(doc);
+        const platform::DecodedText contents = doc->textBox()->contents();
+        const QByteArray bytes = platform::encodeText(contents) + "\r\n";
+        const QString copy = m_dir.filePath(QStringLiteral("steps.rwx"));
+        QBENCHMARK {
+            if (step == QLatin1String("contents"))
+                QCOMPARE(doc->textBox()->contents().text.size(), contents.text.size());
+            else if (step == QLatin1String("encodingHolds"))
+                QVERIFY(platform::encodingHolds(contents));
+            else if (step == QLatin1String("encodeText"))
+                QCOMPARE(platform::encodeText(contents).size(), size);
+            else
+                QVERIFY(textfile::writeWholeFile(copy, bytes).isEmpty());
+        }
+        mdi.close();
+    }
+
+    void plainEditor() {
+        QFile in(m_fixture);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QPlainTextEdit edit;
+        edit.setPlainText(QString::fromUtf8(in.readAll()));
+        const QString copy = m_dir.filePath(QStringLiteral("plain.rwx"));
+        QBENCHMARK {
+            const QByteArray bytes = edit.toPlainText().toUtf8();
+            QFile out(copy);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(out.write(bytes), bytes.size());
+            QVERIFY(out.flush() && ::fsync(out.handle()) == 0);
+        }
+    }
+};
+
+QTEST_MAIN(bench_SaveDocument)
+#include "bench_savedocument.moc"
