@@ -96,7 +96,7 @@ private:
         QObject::connect(&ticker, &QTimer::timeout, &ticker,
                          [&] { ticks.append(clock.nsecsElapsed()); });
         ticker.start();
-        mdi.openRecentFile(name);
+        mdi.loadDocument(name);
         mdiprobe::activeDocument(mdi)->textBox()->viewport()->repaint();
         QCoreApplication::processEvents();
         ticks.append(clock.nsecsElapsed());
@@ -213,7 +213,7 @@ private Q_SLOTS:
             peak.addressSpaceKiB = qMax(peak.addressSpaceKiB, m.addressSpaceKiB);
         });
         sampler.start();
-        mdi.openRecentFile(name);
+        mdi.loadDocument(name);
         mdiprobe::activeDocument(mdi)->textBox()->viewport()->repaint();
         QCoreApplication::processEvents();
         sampler.stop();

@@ -268,7 +268,7 @@ private Q_SLOTS:
         QVERIFY(mdi.loadDocument(writeFixture(QStringLiteral("small.rwx"), "clump")));
         QCOMPARE(mdiprobe::activeDocument(mdi)->textBox()->text(), QStringLiteral("clump"));
         untitled->setChanged(false);
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 
     void aFileOfOneLineIsShownWrapped_data() {
@@ -294,7 +294,7 @@ private Q_SLOTS:
             QVERIFY(layout->lineAt(i).naturalTextWidth() <= box->viewport()->width());
         QCOMPARE(box->textCursor().position(), 0);
         QVERIFY(box->fileBytes() == bytes);
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 
     void savingAppendsOneLineEnd() {
