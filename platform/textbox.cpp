@@ -21,16 +21,20 @@ QString normalisedLineEnds(const QString &text) {
     return t;
 }
 
-QTextBlockFormat blockFormatAfter(LineEnd end) {
-    QTextBlockFormat format;
+// The format of the paragraph separator that stands for a line end. The kind of line end is kept
+// on the separator itself, not on a block: Qt merges the formats of the blocks a removal joins by a
+// rule of its own (the first block's, unless the removal starts at a block start), while a
+// separator and its format go and come back as one, so every line end outside a removal stays as
+// it was, whatever the shape of the removal.
+QTextCharFormat lineEndFormat(LineEnd end) {
+    QTextCharFormat format;
     if (end != LineEnd::CrLf)
         format.setProperty(lineEndProperty, int(end));
     return format;
 }
 
-// Inserts lines at the cursor, each line end starting a block that records it. A run of lines
-// with the same end goes in as one piece: the blocks it creates take the format of the block it
-// starts in.
+// Inserts lines at the cursor, each line end a separator that records it. A run of lines with the
+// same end goes in as one piece, its separators (and its text) in that line end's format.
 void insertLines(QTextCursor &cursor, const DecodedText &lines) {
     const QStringView text(lines.text);
     qsizetype from = 0;
@@ -50,9 +54,10 @@ void insertLines(QTextCursor &cursor, const DecodedText &lines) {
             to = text.indexOf(QLatin1Char('\n'), to) + 1;
         const qsizetype stop =
             runEnd < endCount ? text.indexOf(QLatin1Char('\n'), to) : text.size();
-        cursor.insertBlock(blockFormatAfter(end));
+        const QTextCharFormat format = lineEndFormat(end);
+        cursor.insertBlock(QTextBlockFormat(), format);
         if (stop > from + 1)
-            cursor.insertText(text.sliced(from + 1, stop - from - 1).toString());
+            cursor.insertText(text.sliced(from + 1, stop - from - 1).toString(), format);
         from = stop;
         line = runEnd;
     }
@@ -97,9 +102,18 @@ private:
 
 } // namespace
 
-LineEnd lineEndBefore(const QTextBlock &block) {
-    const QVariant end = block.blockFormat().property(lineEndProperty);
+namespace {
+
+LineEnd lineEndOf(const QTextFormat &separator) {
+    const QVariant end = separator.property(lineEndProperty);
     return end.isValid() ? LineEnd(end.toInt()) : LineEnd::CrLf;
+}
+
+} // namespace
+
+LineEnd lineEndBefore(const QTextBlock &block) {
+    // A block's char format is that of the separator before it.
+    return lineEndOf(block.charFormat());
 }
 
 void fillDocument(QTextDocument &document, const DecodedText &decoded) {
@@ -116,10 +130,16 @@ TextBox::TextBox(QWidget *parent)
     : QPlainTextEdit(parent) {}
 
 QList<LineEnd> TextBox::lineEnds() const {
+    // A document has few formats: each is looked at once, and each block's only by its index.
+    const QList<QTextFormat> formats = document()->allFormats();
+    QList<LineEnd> endOfFormat;
+    endOfFormat.reserve(formats.size());
+    for (const QTextFormat &f : formats)
+        endOfFormat.append(lineEndOf(f));
     QList<LineEnd> ends;
     ends.reserve(document()->blockCount() - 1);
     for (QTextBlock b = document()->begin().next(); b.isValid(); b = b.next())
-        ends.append(lineEndBefore(b));
+        ends.append(endOfFormat.value(b.charFormatIndex()));
     return ends;
 }
 
@@ -252,13 +272,13 @@ void TextBox::focusInEvent(QFocusEvent *event) {
 
 void TextBox::keyPressEvent(QKeyEvent *event) {
     // Every Enter is a new CR LF line end: Shift+Enter would put a soft line break (U+2028) into
-    // the text, and the editor's own new block would take the end of the line it splits.
+    // the text, and the editor's own line end would take the format of the text beside it.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const Qt::KeyboardModifiers others =
         event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     if (enter && others == Qt::NoModifier && !isReadOnly()) {
         QTextCursor c = textCursor();
-        c.insertBlock(blockFormatAfter(LineEnd::CrLf));
+        c.insertBlock(QTextBlockFormat(), lineEndFormat(LineEnd::CrLf));
         setTextCursor(c);
         ensureCursorVisible();
         event->accept();

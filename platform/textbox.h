@@ -11,8 +11,9 @@ class QTextDocument;
 
 namespace platform {
 
-// The line end that comes before a block, kept in the block's format so that undo and redo bring
-// it back with the block; a block without one follows a CR LF.
+// The line end that comes before a block, kept in the format of the paragraph separator that
+// stands for it, so that it goes and comes back (undo, redo) with that separator alone; a block
+// after a separator without one follows a CR LF.
 LineEnd lineEndBefore(const QTextBlock &block);
 
 // Fills an empty document with a decoded file, each line with its own end, as one step that undo
