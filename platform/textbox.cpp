@@ -270,21 +270,108 @@ void TextBox::focusInEvent(QFocusEvent *event) {
     Q_EMIT gotFocus();
 }
 
+namespace {
+
+// What a key press does to the text.
+enum class KeyEdit { Other, Nothing, NewLine, Undo, Redo, Cut, Paste };
+
+KeyEdit keyEdit(const QKeyEvent &event) {
+    const Qt::KeyboardModifiers modifiers =
+        event.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    const int key = event.key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier)
+        return KeyEdit::NewLine;
+
+    // The editing keys of every text box, the same on every desktop.
+    struct Kept {
+        QKeyCombination key;
+        KeyEdit edit;
+    };
+    static constexpr Kept kept[] = {
+        {Qt::Key_Delete, KeyEdit::Other},
+        {Qt::Key_Backspace, KeyEdit::Other},
+        {Qt::SHIFT | Qt::Key_Backspace, KeyEdit::Other},
+        {Qt::CTRL | Qt::Key_Z, KeyEdit::Undo},
+        {Qt::CTRL | Qt::Key_Y, KeyEdit::Redo},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, KeyEdit::Redo},
+        {Qt::CTRL | Qt::Key_X, KeyEdit::Cut},
+        {Qt::SHIFT | Qt::Key_Delete, KeyEdit::Cut},
+        {Qt::CTRL | Qt::Key_V, KeyEdit::Paste},
+        {Qt::SHIFT | Qt::Key_Insert, KeyEdit::Paste},
+    };
+    const QKeyCombination pressed(modifiers, Qt::Key(key));
+    for (const Kept &k : kept) {
+        if (k.key == pressed)
+            return k.edit;
+    }
+
+    // Whatever else Qt's key bindings of the desktop would edit with does nothing.
+    static constexpr QKeySequence::StandardKey editing[] = {
+        QKeySequence::Undo,
+        QKeySequence::Redo,
+        QKeySequence::Cut,
+        QKeySequence::Paste,
+        QKeySequence::Delete,
+        QKeySequence::Backspace,
+        QKeySequence::DeleteStartOfWord,
+        QKeySequence::DeleteEndOfWord,
+        QKeySequence::DeleteEndOfLine,
+        QKeySequence::DeleteCompleteLine,
+        QKeySequence::InsertParagraphSeparator,
+        QKeySequence::InsertLineSeparator,
+    };
+    for (const QKeySequence::StandardKey standard : editing) {
+        if (event.matches(standard))
+            return KeyEdit::Nothing;
+    }
+    // Qt types the letter of an Alt or Meta chord that no menu takes, and turns the text
+    // direction keys into a change of the line's format.
+    if (key == Qt::Key_Direction_L || key == Qt::Key_Direction_R)
+        return KeyEdit::Nothing;
+    if ((modifiers & (Qt::AltModifier | Qt::MetaModifier)) && !event.text().isEmpty())
+        return KeyEdit::Nothing;
+    return KeyEdit::Other;
+}
+
+} // namespace
+
 void TextBox::keyPressEvent(QKeyEvent *event) {
-    // Every Enter is a new CR LF line end: Shift+Enter would put a soft line break (U+2028) into
-    // the text, and the editor's own line end would take the format of the text beside it.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const Qt::KeyboardModifiers others =
-        event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    if (enter && others == Qt::NoModifier && !isReadOnly()) {
+    if (isReadOnly()) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    switch (keyEdit(*event)) {
+    case KeyEdit::Other:
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    case KeyEdit::Nothing:
+        event->accept();
+        return;
+    case KeyEdit::NewLine: {
+        // Every Enter is a new CR LF line end: Shift+Enter would put a soft line break (U+2028)
+        // into the text, and the editor's own line end would take the format of the text beside
+        // it.
         QTextCursor c = textCursor();
         c.insertBlock(QTextBlockFormat(), lineEndFormat(LineEnd::CrLf));
         setTextCursor(c);
-        ensureCursorVisible();
-        event->accept();
-        return;
+        break;
     }
-    QPlainTextEdit::keyPressEvent(event);
+    case KeyEdit::Undo:
+        undo();
+        break;
+    case KeyEdit::Redo:
+        redo();
+        break;
+    case KeyEdit::Cut:
+        cut();
+        break;
+    case KeyEdit::Paste:
+        paste();
+        break;
+    }
+    ensureCursorVisible();
+    event->accept();
 }
 
 QMimeData *TextBox::createMimeDataFromSelection() const {
