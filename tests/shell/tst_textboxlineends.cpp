@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QDrag>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTest>
@@ -180,9 +182,9 @@ private Q_SLOTS:
             << QByteArray("a\r\nb\r\nc\r\n") << 3 << 3 << QByteArray("a\r\nc\r\n");
     }
 
-    // Every way of removing a selection (keys, Cut, typing over it, cutting and pasting it back)
-    // leaves each line end outside it as it was; undo gives back the
-    // file's bytes and redo the edit's.
+    // Every way of removing a selection (keys, Cut, typing over it, cutting and pasting it back,
+    // an input method, the context menu) leaves each line end outside it as it was; undo gives back
+    // the file's bytes and redo the edit's.
     void removalsKeepTheLineEndsOutsideThem() {
         QFETCH(QByteArray, bytes);
         QFETCH(int, start);
@@ -211,6 +213,17 @@ private Q_SLOTS:
              [](TextBox &b) {
                  b.cut();
                  b.paste();
+             }},
+            {"an input method's text over it", typedOver, 1,
+             [](TextBox &b) {
+                 QInputMethodEvent commit;
+                 commit.setCommitString(QStringLiteral("x"));
+                 QApplication::sendEvent(&b, &commit);
+             }},
+            {"the context menu's Delete", removed, 1,
+             [](TextBox &b) {
+                 std::unique_ptr<QMenu> menu(b.createStandardContextMenu());
+                 menu->findChild<QAction *>(QStringLiteral("edit-delete"))->trigger();
              }},
         };
         TextBox box;
