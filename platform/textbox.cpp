@@ -22,15 +22,20 @@ QString normalisedLineEnds(const QString &text) {
 }
 
 // The format of the paragraph separator that stands for a line end. The kind of line end is kept
-// on the separator itself, not on a block: Qt merges the formats of the blocks a removal joins by a
-// rule of its own (the first block's, unless the removal starts at a block start), while a
-// separator and its format go and come back as one, so every line end outside a removal stays as
-// it was, whatever the shape of the removal.
+// on the separator itself, not on a block: the line that a removal joins gets the block format of
+// its first line, or of its last where the removal starts at a line start, while a separator and
+// its format go and come back as one. So every line end outside a removal stays as it was,
+// whatever the shape of the removal.
 QTextCharFormat lineEndFormat(LineEnd end) {
     QTextCharFormat format;
     if (end != LineEnd::CrLf)
         format.setProperty(lineEndProperty, int(end));
     return format;
+}
+
+LineEnd lineEndOf(const QTextFormat &separator) {
+    const QVariant end = separator.property(lineEndProperty);
+    return end.isValid() ? LineEnd(end.toInt()) : LineEnd::CrLf;
 }
 
 // Inserts lines at the cursor, each line end a separator that records it. A run of lines with the
@@ -99,15 +104,6 @@ private:
     bool m_waiting = true;
     QMetaObject::Connection m_widthSet;
 };
-
-} // namespace
-
-namespace {
-
-LineEnd lineEndOf(const QTextFormat &separator) {
-    const QVariant end = separator.property(lineEndProperty);
-    return end.isValid() ? LineEnd(end.toInt()) : LineEnd::CrLf;
-}
 
 } // namespace
 
