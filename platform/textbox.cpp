@@ -22,16 +22,25 @@ QString normalisedLineEnds(const QString &text) {
     return t;
 }
 
-QTextBlockFormat blockFormatAfter(LineEnd end) {
-    QTextBlockFormat format;
+// The format of the paragraph separator that stands for a line end. The kind of line end is kept
+// on the separator itself, not on a block: the line that a removal joins gets the block format of
+// its first line, or of its last where the removal starts at a line start, while a separator and
+// its format go and come back as one. So every line end outside a removal stays as it was,
+// whatever the shape of the removal.
+QTextCharFormat lineEndFormat(LineEnd end) {
+    QTextCharFormat format;
     if (end != LineEnd::CrLf)
         format.setProperty(lineEndProperty, int(end));
     return format;
 }
 
-// Inserts lines at the cursor, each line end starting a block that records it. A run of lines
-// with the same end goes in as one piece: the blocks it creates take the format of the block it
-// starts in.
+LineEnd lineEndOf(const QTextFormat &separator) {
+    const QVariant end = separator.property(lineEndProperty);
+    return end.isValid() ? LineEnd(end.toInt()) : LineEnd::CrLf;
+}
+
+// Inserts lines at the cursor, each line end a separator that records it. A run of lines with the
+// same end goes in as one piece, its separators (and its text) in that line end's format.
 void insertLines(QTextCursor &cursor, const DecodedText &lines) {
     const QStringView text(lines.text);
     qsizetype from = 0;
@@ -51,9 +60,10 @@ void insertLines(QTextCursor &cursor, const DecodedText &lines) {
             to = text.indexOf(QLatin1Char('\n'), to) + 1;
         const qsizetype stop =
             runEnd < endCount ? text.indexOf(QLatin1Char('\n'), to) : text.size();
-        cursor.insertBlock(blockFormatAfter(end));
+        const QTextCharFormat format = lineEndFormat(end);
+        cursor.insertBlock(QTextBlockFormat(), format);
         if (stop > from + 1)
-            cursor.insertText(text.sliced(from + 1, stop - from - 1).toString());
+            cursor.insertText(text.sliced(from + 1, stop - from - 1).toString(), format);
         from = stop;
         line = runEnd;
     }
@@ -103,8 +113,8 @@ private:
 } // namespace
 
 LineEnd lineEndBefore(const QTextBlock &block) {
-    const QVariant end = block.blockFormat().property(lineEndProperty);
-    return end.isValid() ? LineEnd(end.toInt()) : LineEnd::CrLf;
+    // A block's char format is that of the separator before it.
+    return lineEndOf(block.charFormat());
 }
 
 void fillDocument(QTextDocument &document, const DecodedText &decoded) {
@@ -121,10 +131,16 @@ TextBox::TextBox(QWidget *parent)
     : QPlainTextEdit(parent) {}
 
 QList<LineEnd> TextBox::lineEnds() const {
+    // A document has few formats: each is looked at once, and each block's only by its index.
+    const QList<QTextFormat> formats = document()->allFormats();
+    QList<LineEnd> endOfFormat;
+    endOfFormat.reserve(formats.size());
+    for (const QTextFormat &f : formats)
+        endOfFormat.append(lineEndOf(f));
     QList<LineEnd> ends;
     ends.reserve(document()->blockCount() - 1);
     for (QTextBlock b = document()->begin().next(); b.isValid(); b = b.next())
-        ends.append(lineEndBefore(b));
+        ends.append(endOfFormat.value(b.charFormatIndex()));
     return ends;
 }
 
@@ -267,21 +283,108 @@ void TextBox::focusInEvent(QFocusEvent *event) {
     Q_EMIT gotFocus();
 }
 
+namespace {
+
+// What a key press does to the text.
+enum class KeyEdit { Other, Nothing, NewLine, Undo, Redo, Cut, Paste };
+
+KeyEdit keyEdit(const QKeyEvent &event) {
+    const Qt::KeyboardModifiers modifiers =
+        event.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    const int key = event.key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier)
+        return KeyEdit::NewLine;
+
+    // The editing keys of every text box, the same on every desktop.
+    struct Kept {
+        QKeyCombination key;
+        KeyEdit edit;
+    };
+    static constexpr Kept kept[] = {
+        {Qt::Key_Delete, KeyEdit::Other},
+        {Qt::Key_Backspace, KeyEdit::Other},
+        {Qt::SHIFT | Qt::Key_Backspace, KeyEdit::Other},
+        {Qt::CTRL | Qt::Key_Z, KeyEdit::Undo},
+        {Qt::CTRL | Qt::Key_Y, KeyEdit::Redo},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, KeyEdit::Redo},
+        {Qt::CTRL | Qt::Key_X, KeyEdit::Cut},
+        {Qt::SHIFT | Qt::Key_Delete, KeyEdit::Cut},
+        {Qt::CTRL | Qt::Key_V, KeyEdit::Paste},
+        {Qt::SHIFT | Qt::Key_Insert, KeyEdit::Paste},
+    };
+    const QKeyCombination pressed(modifiers, Qt::Key(key));
+    for (const Kept &k : kept) {
+        if (k.key == pressed)
+            return k.edit;
+    }
+
+    // Whatever else Qt's key bindings of the desktop would edit with does nothing.
+    static constexpr QKeySequence::StandardKey editing[] = {
+        QKeySequence::Undo,
+        QKeySequence::Redo,
+        QKeySequence::Cut,
+        QKeySequence::Paste,
+        QKeySequence::Delete,
+        QKeySequence::Backspace,
+        QKeySequence::DeleteStartOfWord,
+        QKeySequence::DeleteEndOfWord,
+        QKeySequence::DeleteEndOfLine,
+        QKeySequence::DeleteCompleteLine,
+        QKeySequence::InsertParagraphSeparator,
+        QKeySequence::InsertLineSeparator,
+    };
+    for (const QKeySequence::StandardKey standard : editing) {
+        if (event.matches(standard))
+            return KeyEdit::Nothing;
+    }
+    // Qt types the letter of an Alt or Meta chord that no menu takes, and turns the text
+    // direction keys into a change of the line's format.
+    if (key == Qt::Key_Direction_L || key == Qt::Key_Direction_R)
+        return KeyEdit::Nothing;
+    if ((modifiers & (Qt::AltModifier | Qt::MetaModifier)) && !event.text().isEmpty())
+        return KeyEdit::Nothing;
+    return KeyEdit::Other;
+}
+
+} // namespace
+
 void TextBox::keyPressEvent(QKeyEvent *event) {
-    // Every Enter is a new CR LF line end: Shift+Enter would put a soft line break (U+2028) into
-    // the text, and the editor's own new block would take the end of the line it splits.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const Qt::KeyboardModifiers others =
-        event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    if (enter && others == Qt::NoModifier && !isReadOnly()) {
-        QTextCursor c = textCursor();
-        c.insertBlock(blockFormatAfter(LineEnd::CrLf));
-        setTextCursor(c);
-        ensureCursorVisible();
-        event->accept();
+    if (isReadOnly()) {
+        QPlainTextEdit::keyPressEvent(event);
         return;
     }
-    QPlainTextEdit::keyPressEvent(event);
+    switch (keyEdit(*event)) {
+    case KeyEdit::Other:
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    case KeyEdit::Nothing:
+        event->accept();
+        return;
+    case KeyEdit::NewLine: {
+        // Every Enter is a new CR LF line end: Shift+Enter would put a soft line break (U+2028)
+        // into the text, and the editor's own line end would take the format of the text beside
+        // it.
+        QTextCursor c = textCursor();
+        c.insertBlock(QTextBlockFormat(), lineEndFormat(LineEnd::CrLf));
+        setTextCursor(c);
+        break;
+    }
+    case KeyEdit::Undo:
+        undo();
+        break;
+    case KeyEdit::Redo:
+        redo();
+        break;
+    case KeyEdit::Cut:
+        cut();
+        break;
+    case KeyEdit::Paste:
+        paste();
+        break;
+    }
+    ensureCursorVisible();
+    event->accept();
 }
 
 QMimeData *TextBox::createMimeDataFromSelection() const {

@@ -11,8 +11,9 @@ class QTextDocument;
 
 namespace platform {
 
-// The line end that comes before a block, kept in the block's format so that undo and redo bring
-// it back with the block; a block without one follows a CR LF.
+// The line end that comes before a block, kept in the format of the paragraph separator that
+// stands for it, so that it goes and comes back (undo, redo) with that separator alone; a block
+// after a separator without one follows a CR LF.
 LineEnd lineEndBefore(const QTextBlock &block);
 
 // Fills an empty document with a decoded file, each line with its own end, as one step that undo
@@ -26,6 +27,11 @@ void fillDocument(QTextDocument &document, const DecodedText &decoded);
 // CR) and in which encoding the file came, so that fileBytes() gives back the file's own bytes for
 // the lines the user has not touched. Undo and redo bring back the very line ends they removed;
 // text cut, copied or pasted carries its own line ends; a line end the user types is CR LF.
+//
+// Keys edit the text as every text box's do, the same on every desktop: Delete, Backspace, Enter
+// (also with Shift), Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z, Ctrl+X or Shift+Del, Ctrl+V or Shift+Ins, and
+// typing. Whatever else the desktop's key bindings would edit with (Ctrl+D and Ctrl+K on X11, word
+// deletes, Alt+Backspace) does nothing.
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
 public:

@@ -30,6 +30,12 @@ QAction *addItem(QMenu *menu, const QString &caption, const QString &name, QObje
     return a;
 }
 
+// A second key for a command, as a text box's other clipboard keys are; the menu shows the first.
+QAction *alsoOn(QAction *a, const QKeySequence &other) {
+    a->setShortcuts({a->shortcut(), other});
+    return a;
+}
+
 QAction *addSeparator(QMenu *menu, const QString &name) {
     QAction *a = menu->addSeparator();
     a->setObjectName(name);
@@ -98,15 +104,20 @@ void frmNotePad::createMenus() {
             [this](int index) { Q_EMIT recentFileChosen(m_recentFiles->name(index)); });
 
     m_editMenu = newMenu(QStringLiteral("&Edit"), QStringLiteral("mnuEdit"), this);
-    addItem(
-        m_editMenu, QStringLiteral("Cu&t"), QStringLiteral("mnuECut"), this,
-        [this] { editcommands::cutSelection(*m_text); }, QKeySequence(Qt::CTRL | Qt::Key_X));
-    addItem(
-        m_editMenu, QStringLiteral("&Copy"), QStringLiteral("mnuECopy"), this,
-        [this] { editcommands::copySelection(*m_text); }, QKeySequence(Qt::CTRL | Qt::Key_C));
-    addItem(
-        m_editMenu, QStringLiteral("&Paste"), QStringLiteral("mnuEPaste"), this,
-        [this] { editcommands::pasteClipboard(*m_text); }, QKeySequence(Qt::CTRL | Qt::Key_V));
+    alsoOn(addItem(
+               m_editMenu, QStringLiteral("Cu&t"), QStringLiteral("mnuECut"), this,
+               [this] { editcommands::cutSelection(*m_text); }, QKeySequence(Qt::CTRL | Qt::Key_X)),
+           QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    alsoOn(addItem(
+               m_editMenu, QStringLiteral("&Copy"), QStringLiteral("mnuECopy"), this,
+               [this] { editcommands::copySelection(*m_text); },
+               QKeySequence(Qt::CTRL | Qt::Key_C)),
+           QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    alsoOn(addItem(
+               m_editMenu, QStringLiteral("&Paste"), QStringLiteral("mnuEPaste"), this,
+               [this] { editcommands::pasteClipboard(*m_text); },
+               QKeySequence(Qt::CTRL | Qt::Key_V)),
+           QKeySequence(Qt::SHIFT | Qt::Key_Insert));
     addItem(
         m_editMenu, QStringLiteral("De&lete"), QStringLiteral("mnuEDelete"), this,
         [this] { editcommands::deleteForward(*m_text); }, QKeySequence(Qt::Key_Delete));
@@ -240,7 +251,7 @@ bool frmNotePad::eventFilter(QObject *watched, QEvent *event) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const QKeySequence pressed(key->keyCombination());
         for (QAction *a : m_editMenu->actions()) {
-            if (a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut() == pressed)
+            if (a->isEnabled() && a->shortcuts().contains(pressed))
                 return true;
         }
     }

@@ -1,10 +1,19 @@
 #include "platform/textbox.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTextCursor>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
 
 using platform::TextBox;
 
@@ -16,6 +25,56 @@ public:
     using TextBox::createMimeDataFromSelection;
     using TextBox::insertFromMimeData;
 };
+
+// The bytes of the text from its start up to a position (CR LF counting).
+qsizetype bytesBefore(const QByteArray &bytes, int position) {
+    TextBox box;
+    box.setFileBytes(bytes);
+    box.setSelection(0, position);
+    return box.selectedTextWithLineEnds().size();
+}
+
+// A point of the box's viewport in front of the character at a position (CR LF counting).
+QPoint pointAt(TextBox &box, int position) {
+    const int before = box.selStart();
+    const int length = box.selLength();
+    box.setSelection(position, 0);
+    const QRect caret = box.cursorRect();
+    box.setSelection(before, length);
+    return caret.center() + QPoint(2, 0);
+}
+
+// Drags the selection with the mouse to a position and drops it there, as a user moves text:
+// Qt's own drag, which runs until the button is released over the box.
+void dragSelection(TextBox &box, int to) {
+    QWidget *viewport = box.viewport();
+    QWindow *window = box.window()->windowHandle();
+    const QPoint from = pointAt(box, box.selStart());
+    const QPoint target = viewport->mapTo(box.window(), pointAt(box, to));
+    // Once the drag runs (in an event loop of its own), the mouse goes to the target, stays a
+    // moment for the window to agree to the drop (X11 asks it by messages), and lets go.
+    QTimer poll;
+    int ticks = 0;
+    QObject::connect(&poll, &QTimer::timeout, window, [&] {
+        if (!viewport->findChild<QDrag *>())
+            return;
+        ++ticks;
+        if (ticks == 1 || ticks == 10)
+            QTest::mouseMove(window, target + QPoint(0, ticks == 10));
+        if (ticks == 20) {
+            poll.stop();
+            QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, target);
+        }
+    });
+    poll.start(10);
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+    // QTest moves a widget's mouse without its button; the drag starts on a move with it held.
+    const QPoint away = from + QPoint(40, 30);
+    QMouseEvent move(QEvent::MouseMove, away, viewport->mapToGlobal(away), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QVERIFY(!poll.isActive());
+}
 
 } // namespace
 
@@ -88,6 +147,160 @@ private Q_SLOTS:
         box.setFileBytes(bytes);
         box.setSelection(start, length);
         box.setSelText(insert);
+        QCOMPARE(box.fileBytes(), expected);
+    }
+
+    void removalsKeepTheLineEndsOutsideThem_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("start");  // CR LF counting
+        QTest::addColumn<int>("length"); // the selection removed
+        QTest::addColumn<QByteArray>("removed");
+
+        // "a\nb\r\nc\rd\n" counts a = 0, LF 1-2, b = 3, CR LF 4-5, c = 6, CR 7-8, d = 9, LF 10-11.
+        QTest::newRow("a line with its end, mixed ends")
+            << QByteArray("a\nb\r\nc\rd\n") << 3 << 3 << QByteArray("a\nc\rd\n");
+        QTest::newRow("two lines")
+            << QByteArray("a\nb\r\nc\rd\n") << 3 << 6 << QByteArray("a\nd\n");
+        QTest::newRow("the first line")
+            << QByteArray("a\nb\r\nc\rd\n") << 0 << 3 << QByteArray("b\r\nc\rd\n");
+        QTest::newRow("up to the last line, which has no end")
+            << QByteArray("a\nb\r\nc") << 3 << 4 << QByteArray("a\n");
+        QTest::newRow("an empty line")
+            << QByteArray("a\n\r\nc\r") << 3 << 2 << QByteArray("a\nc\r");
+        QTest::newRow("the line end alone")
+            << QByteArray("a\nb\r\nc") << 1 << 2 << QByteArray("ab\r\nc");
+        // "ab\ncd\r\nef\rg": a = 0, b = 1, LF 2-3, c = 4, d = 5, CR LF 6-7, e = 8, f = 9, CR 10-11.
+        QTest::newRow("mid-line to mid-line: the joined line ends as the last one did")
+            << QByteArray("ab\ncd\r\nef\rg") << 1 << 8 << QByteArray("af\rg");
+        QTest::newRow("mid-line to a line start")
+            << QByteArray("ab\ncd\r\nef\rg") << 1 << 7 << QByteArray("aef\rg");
+        QTest::newRow("a line start to mid-line")
+            << QByteArray("ab\ncd\r\nef\rg") << 4 << 5 << QByteArray("ab\nf\rg");
+        QTest::newRow("LF only") << QByteArray("a\nb\nc\n") << 3 << 3 << QByteArray("a\nc\n");
+        QTest::newRow("CR only") << QByteArray("a\rb\rc\r") << 3 << 3 << QByteArray("a\rc\r");
+        QTest::newRow("CR LF only")
+            << QByteArray("a\r\nb\r\nc\r\n") << 3 << 3 << QByteArray("a\r\nc\r\n");
+    }
+
+    // Every way of removing a selection (keys, Cut, typing over it, cutting and pasting it back,
+    // an input method, the context menu) leaves each line end outside it as it was; undo gives back
+    // the file's bytes and redo the edit's.
+    void removalsKeepTheLineEndsOutsideThem() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QByteArray, removed);
+
+        QByteArray typedOver = removed;
+        typedOver.insert(bytesBefore(bytes, start), 'x');
+
+        struct Way {
+            const char *name;
+            QByteArray result;
+            int undoSteps;
+            std::function<void(TextBox &)> remove;
+        };
+        const Way ways[] = {
+            {"Delete", removed, 1, [](TextBox &b) { QTest::keyClick(&b, Qt::Key_Delete); }},
+            {"Backspace", removed, 1, [](TextBox &b) { QTest::keyClick(&b, Qt::Key_Backspace); }},
+            {"Ctrl+X", removed, 1,
+             [](TextBox &b) { QTest::keyClick(&b, Qt::Key_X, Qt::ControlModifier); }},
+            {"Shift+Del", removed, 1,
+             [](TextBox &b) { QTest::keyClick(&b, Qt::Key_Delete, Qt::ShiftModifier); }},
+            {"replaced by nothing", removed, 1, [](TextBox &b) { b.setSelText(QString()); }},
+            {"typed over", typedOver, 1, [](TextBox &b) { QTest::keyClick(&b, Qt::Key_X); }},
+            {"cut and pasted back", bytes, 2,
+             [](TextBox &b) {
+                 b.cut();
+                 b.paste();
+             }},
+            {"an input method's text over it", typedOver, 1,
+             [](TextBox &b) {
+                 QInputMethodEvent commit;
+                 commit.setCommitString(QStringLiteral("x"));
+                 QApplication::sendEvent(&b, &commit);
+             }},
+            {"the context menu's Delete", removed, 1,
+             [](TextBox &b) {
+                 std::unique_ptr<QMenu> menu(b.createStandardContextMenu());
+                 menu->findChild<QAction *>(QStringLiteral("edit-delete"))->trigger();
+             }},
+        };
+        TextBox box;
+        for (const Way &way : ways) {
+            box.setFileBytes(bytes);
+            box.setSelection(start, length);
+            way.remove(box);
+            QVERIFY2(box.fileBytes() == way.result, qPrintable(QStringLiteral("%1: %2").arg(
+                                                        way.name, box.fileBytes().toHex(' '))));
+            for (int i = 0; i < way.undoSteps; ++i)
+                box.undo();
+            QVERIFY2(box.fileBytes() == bytes, way.name);
+            for (int i = 0; i < way.undoSteps; ++i)
+                box.redo();
+            QVERIFY2(box.fileBytes() == way.result, way.name);
+        }
+    }
+
+    void movingWithTheMouseKeepsTheLineEnds_data() { removalsKeepTheLineEndsOutsideThem_data(); }
+
+    // Qt's own drag and drop moves the selection to the end of the text in one step.
+    void movingWithTheMouseKeepsTheLineEnds() {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("Qt's offscreen platform drags nothing; the test's run under Xvfb drags");
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QByteArray, removed);
+
+        TextBox box;
+        box.resize(400, 300);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.setFileBytes(bytes);
+        box.setSelection(start, length);
+        const QByteArray moved = removed + box.selectedTextWithLineEnds().toLatin1();
+        dragSelection(box, box.text().size());
+        QCOMPARE(box.fileBytes(), moved);
+        box.undo();
+        QCOMPARE(box.fileBytes(), bytes);
+        box.redo();
+        QCOMPARE(box.fileBytes(), moved);
+    }
+
+    void keysAtTheCaretKeepTheOtherLineEnds_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("caret"); // CR LF counting
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QByteArray>("expected");
+
+        // "a\n\r\nc\r": a = 0, LF 1-2, the empty line at 3, CR LF 3-4, c = 5, CR 6-7.
+        QTest::newRow("Delete on an empty line")
+            << QByteArray("a\n\r\nc\r") << 3 << int(Qt::Key_Delete) << QByteArray("a\nc\r");
+        QTest::newRow("Backspace after an empty line")
+            << QByteArray("a\n\r\nc\r") << 5 << int(Qt::Key_Backspace) << QByteArray("a\nc\r");
+        QTest::newRow("Backspace on an empty line")
+            << QByteArray("a\n\r\nc\r") << 3 << int(Qt::Key_Backspace) << QByteArray("a\r\nc\r");
+        QTest::newRow("Delete at the end of a line")
+            << QByteArray("a\nb\r\nc") << 4 << int(Qt::Key_Delete) << QByteArray("a\nbc");
+        QTest::newRow("Backspace at the start of a line")
+            << QByteArray("a\nb\r\nc") << 6 << int(Qt::Key_Backspace) << QByteArray("a\nbc");
+    }
+
+    void keysAtTheCaretKeepTheOtherLineEnds() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, caret);
+        QFETCH(int, key);
+        QFETCH(QByteArray, expected);
+
+        TextBox box;
+        box.setFileBytes(bytes);
+        box.setSelStart(caret);
+        QTest::keyClick(&box, Qt::Key(key));
+        QCOMPARE(box.fileBytes(), expected);
+        box.undo();
+        QCOMPARE(box.fileBytes(), bytes);
+        box.redo();
         QCOMPARE(box.fileBytes(), expected);
     }
 
