@@ -1,5 +1,6 @@
 #include "platform/textbox.h"
 #include "shell/frmmdi.h"
+#include "shell/mdiprobe.h"
 #include "shell/frmnotepad.h"
 #include "support/testsupport.h"
 
@@ -65,7 +66,7 @@ private Q_SLOTS:
 
         frmMDI mdi;
         mdi.startUp();
-        frmNotePad *doc = mdi.activeDocument();
+        frmNotePad *doc = mdiprobe::activeDocument(mdi);
         platform::TextBox *box = doc->textBox();
         box->setText(QStringLiteral("ab\r\ncd"));
         box->setFocus();
@@ -84,7 +85,7 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
         QCOMPARE(doc->changed(), text != QLatin1String("ab\r\ncd"));
         doc->setChanged(false);
-        mdi.exitProgram();
+        mdiprobe::exitProgram(mdi);
     }
 };
 
