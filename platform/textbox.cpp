@@ -135,9 +135,19 @@ QList<LineEnd> TextBox::lineEnds() const {
     const QList<QTextFormat> formats = document()->allFormats();
     QList<LineEnd> endOfFormat;
     endOfFormat.reserve(formats.size());
-    for (const QTextFormat &f : formats)
+    bool oneKind = true;
+    for (const QTextFormat &f : formats) {
         endOfFormat.append(lineEndOf(f));
+        if (f.isCharFormat() && lineEndOf(f) != lineEndOf(QTextCharFormat()))
+            oneKind = false;
+    }
     QList<LineEnd> ends;
+    // Where no character format records another end, every line ends alike, and looking each
+    // separator up (a search of the document's fragments per line) would only say so again.
+    if (oneKind) {
+        ends.fill(lineEndOf(QTextCharFormat()), document()->blockCount() - 1);
+        return ends;
+    }
     ends.reserve(document()->blockCount() - 1);
     for (QTextBlock b = document()->begin().next(); b.isValid(); b = b.next())
         ends.append(endOfFormat.value(b.charFormatIndex()));

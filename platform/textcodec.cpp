@@ -293,7 +293,7 @@ bool encodingHolds(const DecodedText &decoded) {
     return true;
 }
 
-QByteArray encodeText(const DecodedText &decoded) {
+QByteArray encodeText(const DecodedText &decoded, bool *heldAll) {
     const bool latin1 = decoded.encoding == TextEncoding::Latin1;
     QStringEncoder encoder(latin1 ? QStringEncoder::Latin1 : QStringEncoder::Utf8,
                            QStringEncoder::Flag::Stateless);
@@ -303,13 +303,20 @@ QByteArray encodeText(const DecodedText &decoded) {
     // At most three bytes for a character, and for the '\n' that a line end stands in for.
     QByteArray bytes(bom.size() + text.size() * 3, Qt::Uninitialized);
     char *out = std::copy(bom.begin(), bom.end(), bytes.data());
+    bool held = true;
     const auto write = [&](QStringView chars) {
         char *const start = out;
+        // Qt's Latin-1 encoder writes '?' without reporting it, so Latin-1 is checked as it goes.
+        if (latin1 && held)
+            held = encodingHolds(chars, TextEncoding::Latin1);
         out = encoder.appendToBuffer(out, chars);
         // In UTF-8 the encoder fails only at a lone surrogate, which may be a stray byte's.
         if (encoder.hasError()) {
             encoder.resetState();
             out = writeKeepingStrayBytes(start, chars, encoder);
+            // Rare: only here is the stretch looked at character by character.
+            held = held && !latin1 &&
+                   encodingHolds(DecodedText{chars.toString(), {}, decoded.encoding});
         }
     };
     forEachLine(text, decoded.lineEnds, write, [&](QStringView end) {
@@ -322,6 +329,8 @@ QByteArray encodeText(const DecodedText &decoded) {
         }
     });
     bytes.truncate(out - bytes.constData());
+    if (heldAll)
+        *heldAll = held;
     return bytes;
 }
 

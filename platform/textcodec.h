@@ -28,7 +28,8 @@ bool encodingHolds(const DecodedText &decoded);
 
 // Writes text back with its recorded line ends in its own encoding; line ends beyond the record
 // are CR LF. Characters the encoding cannot hold (encodingHolds) are written as '?'; callers ask
-// first and write as UTF-8 instead.
-QByteArray encodeText(const DecodedText &decoded);
+// first and write as UTF-8 instead. heldAll, when given, tells whether every character was written
+// as itself, as encodingHolds would have told beforehand, without a pass of its own.
+QByteArray encodeText(const DecodedText &decoded, bool *heldAll = nullptr);
 
 } // namespace platform

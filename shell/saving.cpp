@@ -55,8 +55,10 @@ qsizetype firstUnwritable(QStringView text) {
 Outcome saveText(DecodedText contents, const QString &fileName, const Ask &ask,
                  const textfile::Writer &write) {
     const TextEncoding own = contents.encoding;
-    // The usual save: one pass over the text says the file's encoding holds all of it.
-    if (!platform::encodingHolds(contents)) {
+    // The usual save: the encoder says it wrote every character as itself, and nothing is asked.
+    bool held = true;
+    QByteArray bytes = platform::encodeText(contents, &held);
+    if (!held) {
         if (contents.encoding == TextEncoding::Latin1 && wantsUtf8(contents)) {
             if (!ask(docnames::writeAsUtf8Text(fileName)))
                 return {false, own, {}};
@@ -68,8 +70,8 @@ Outcome saveText(DecodedText contents, const QString &fileName, const Ask &ask,
             if (!ask(question))
                 return {false, own, {}};
         }
+        bytes = platform::encodeText(contents);
     }
-    QByteArray bytes = platform::encodeText(contents);
     bytes.append("\r\n");
     const QString error = write(fileName, bytes);
     if (!error.isEmpty())

@@ -435,8 +435,11 @@ private Q_SLOTS:
         QFETCH(DecodedText, decoded);
         QFETCH(bool, holds);
         QCOMPARE(platform::encodingHolds(decoded), holds);
-        const DecodedText readBack = platform::decodeText(platform::encodeText(decoded));
+        bool held = !holds;
+        const DecodedText readBack = platform::decodeText(platform::encodeText(decoded, &held));
         QCOMPARE(readBack == decoded, holds);
+        // The encoder's own account agrees with the check made beforehand.
+        QCOMPARE(held, holds);
     }
 };
 
