@@ -12,6 +12,7 @@
 #include "shell/frmnotepad.h"
 #include "shell/recentfilemenu.h"
 #include "shell/saving.h"
+#include "shell/textread.h"
 #include "shell/textload.h"
 #include "tools/tools.h"
 

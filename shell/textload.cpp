@@ -1,7 +1,7 @@
 #include "shell/textload.h"
 
 #include "platform/textbox.h"
-#include "shell/textfile.h"
+#include "shell/textread.h"
 
 #include <QEventLoop>
 #include <QTextDocument>

@@ -1,4 +1,4 @@
-#include "shell/textfile.h"
+#include "shell/textread.h"
 
 #include "shelltest.h"
 
