@@ -26,10 +26,11 @@ truncate -s 1536M "$files/huge.rwx"
 mkfifo "$files/pipe.rwx"
 head -c 1000000 /dev/zero | tr '\0' x >"$files/line.rwx"
 
-# AddressSanitizer reserves far more address space than the limit leaves.
+# AddressSanitizer reserves far more address space than the limit leaves. (grep reads all of
+# ldd's output: with -q it could stop early, and under pipefail the broken pipe would hide the match.)
 limit=3000000
 asan=
-if ldd "$app" | grep -q libasan; then
+if ldd "$app" | grep libasan >/dev/null; then
     asan=yes
     limit=unlimited
 fi

@@ -68,7 +68,7 @@ dialog_shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 shot() { [ -n "$shots" ] && e2e_shot "$shots/$1.png" || true; }
 # The box is on the screen, in front, and the program draws it: it is not stuck in the save.
 box_viewable() {
-    xwininfo -id "$BOX" | grep -q 'Map State: IsViewable' &&
+    xwininfo -id "$BOX" | grep 'Map State: IsViewable' >/dev/null &&
         xdotool windowactivate --sync "$BOX" >/dev/null 2>&1
 }
 same_bytes() { cmp -s "$1" "$2"; }
