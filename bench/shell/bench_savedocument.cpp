@@ -12,10 +12,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <unistd.h>
 
-// The whole save of a 5 MiB document, beside a peer that saves the way a plain Qt editor does:
-// the editor's plain text, encoded to UTF-8, written and synced.
+// The whole save of a 5 MiB document, beside a peer that saves the way a plain Qt editor
+// (FeatherPad) does: the editor's plain text encoded to UTF-8, the file opened with O_TRUNC, one
+// write, a close, and no sync at all. Its "synced" row adds the syncs our writer makes (the file,
+// then its folder), so that the two compare both with and without their share.
 class bench_SaveDocument : public QObject {
     Q_OBJECT
 
@@ -88,7 +91,13 @@ private Q_SLOTS:
         mdi.close();
     }
 
+    void plainEditor_data() {
+        QTest::addColumn<bool>("synced");
+        QTest::newRow("as FeatherPad") << false;
+        QTest::newRow("synced") << true;
+    }
     void plainEditor() {
+        QFETCH(bool, synced);
         QFile in(m_fixture);
         QVERIFY(in.open(QIODevice::ReadOnly));
         QPlainTextEdit edit;
@@ -97,10 +106,17 @@ private Q_SLOTS:
         QBENCHMARK {
             const QByteArray bytes = edit.toPlainText().toUtf8();
             QFile out(copy);
-            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered));
             QCOMPARE(out.write(bytes), bytes.size());
-            QVERIFY(out.flush() && ::fsync(out.handle()) == 0);
+            if (synced) {
+                QVERIFY(::fsync(out.handle()) == 0);
+                const int dir = ::open(QFile::encodeName(m_dir.path()).constData(),
+                                       O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                QVERIFY(dir >= 0 && ::fsync(dir) == 0 && ::close(dir) == 0);
+            }
+            out.close();
         }
+        QCOMPARE(QFileInfo(copy).size(), edit.toPlainText().toUtf8().size());
     }
 };
 
