@@ -157,7 +157,13 @@ QList<LineEnd> TextBox::lineEnds() const {
 QString TextBox::plain() const {
     // toRawText keeps non-breaking spaces, which toPlainText would turn into blanks.
     QString t = document()->toRawText();
-    t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    // A search from one separator to the next goes through many characters at a time, where a
+    // replace looks at each on its own.
+    QChar *const chars = t.data();
+    const QStringView view(t);
+    for (qsizetype i = view.indexOf(QChar::ParagraphSeparator); i >= 0;
+         i = view.indexOf(QChar::ParagraphSeparator, i + 1))
+        chars[i] = QLatin1Char('\n');
     return t;
 }
 
