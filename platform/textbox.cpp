@@ -157,13 +157,22 @@ QList<LineEnd> TextBox::lineEnds() const {
 QString TextBox::plain() const {
     // toRawText keeps non-breaking spaces, which toPlainText would turn into blanks.
     QString t = document()->toRawText();
-    // A search from one separator to the next goes through many characters at a time, where a
-    // replace looks at each on its own.
-    QChar *const chars = t.data();
-    const QStringView view(t);
-    for (qsizetype i = view.indexOf(QChar::ParagraphSeparator); i >= 0;
-         i = view.indexOf(QChar::ParagraphSeparator, i + 1))
-        chars[i] = QLatin1Char('\n');
+    // Blocks of a fixed length, every character written: the compiler does each block many
+    // characters at a time, where a replace or a search per separator looks at each on its own.
+    auto *const chars = reinterpret_cast<char16_t *>(t.data());
+    const qsizetype size = t.size();
+    constexpr qsizetype block = 32;
+    qsizetype i = 0;
+    const auto mend = [chars](qsizetype at) {
+        const char16_t c = chars[at];
+        chars[at] = c == QChar::ParagraphSeparator ? u'\n' : c;
+    };
+    for (; i + block <= size; i += block) {
+        for (qsizetype k = 0; k < block; ++k)
+            mend(i + k);
+    }
+    for (; i < size; ++i)
+        mend(i);
     return t;
 }
 
