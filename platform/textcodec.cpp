@@ -365,19 +365,18 @@ QByteArray encodeText(const DecodedText &decoded, bool *heldAll) {
     qsizetype added = 0;
     for (const LineEnd end : decoded.lineEnds)
         added += endBytesOf[int(end)].size() - 1;
-    bool held = true;
     // One byte a character in Latin-1; at most three in UTF-8.
     const qsizetype start = bom.size() + added;
     QByteArray bytes(start + text.size() * (latin1 ? 1 : 3), Qt::Uninitialized);
     char *const staged = bytes.data() + start;
     char *stagedEnd = encoder.appendToBuffer(staged, text);
-    if (latin1) {
-        held = held && QtPrivate::isLatin1(text);
-    } else if (encoder.hasError()) {
+    // Qt's Latin-1 encoder writes '?' without reporting it.
+    bool held = !latin1 || QtPrivate::isLatin1(text);
+    if (!latin1 && encoder.hasError()) {
         // Rare: a lone surrogate, which may be a stray byte's.
         encoder.resetState();
         stagedEnd = writeKeepingStrayBytes(staged, text, encoder);
-        held = held && encodingHolds(DecodedText{decoded.text, {}, decoded.encoding});
+        held = encodingHolds(DecodedText{decoded.text, {}, decoded.encoding});
     }
     char *out = std::copy(bom.begin(), bom.end(), bytes.data());
     const char *in = staged;
