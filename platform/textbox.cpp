@@ -157,7 +157,22 @@ QList<LineEnd> TextBox::lineEnds() const {
 QString TextBox::plain() const {
     // toRawText keeps non-breaking spaces, which toPlainText would turn into blanks.
     QString t = document()->toRawText();
-    t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    // Blocks of a fixed length, every character written: the compiler does each block many
+    // characters at a time, where a replace or a search per separator looks at each on its own.
+    auto *const chars = reinterpret_cast<char16_t *>(t.data());
+    const qsizetype size = t.size();
+    constexpr qsizetype block = 32;
+    qsizetype i = 0;
+    const auto mend = [chars](qsizetype at) {
+        const char16_t c = chars[at];
+        chars[at] = c == QChar::ParagraphSeparator ? u'\n' : c;
+    };
+    for (; i + block <= size; i += block) {
+        for (qsizetype k = 0; k < block; ++k)
+            mend(i + k);
+    }
+    for (; i < size; ++i)
+        mend(i);
     return t;
 }
 

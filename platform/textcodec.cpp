@@ -293,33 +293,47 @@ bool encodingHolds(const DecodedText &decoded) {
     return true;
 }
 
-QByteArray encodeText(const DecodedText &decoded, bool *heldAll) {
+namespace {
+
+// The bytes a line end is written as in the encoding; Latin-1 has none of the Unicode ones.
+QByteArrayView lineEndBytes(LineEnd end, bool latin1) {
+    switch (end) {
+    case LineEnd::CrLf:
+        return "\r\n";
+    case LineEnd::Lf:
+        return "\n";
+    case LineEnd::Cr:
+        return "\r";
+    case LineEnd::ParagraphSeparator:
+        return latin1 ? "?" : "\xE2\x80\xA9";
+    case LineEnd::FrameStart:
+        return latin1 ? "?" : "\xEF\xB7\x90";
+    case LineEnd::FrameEnd:
+        return latin1 ? "?" : "\xEF\xB7\x91";
+    }
+    return "\r\n";
+}
+
+// Each stretch between '\n's through its own encoder call, and each line end on its own: the way
+// for a text with more '\n's than recorded ends.
+char *encodeLineByLine(char *out, const DecodedText &decoded, QStringEncoder &encoder, bool *held) {
     const bool latin1 = decoded.encoding == TextEncoding::Latin1;
-    QStringEncoder encoder(latin1 ? QStringEncoder::Latin1 : QStringEncoder::Utf8,
-                           QStringEncoder::Flag::Stateless);
-    const QByteArrayView bom =
-        decoded.encoding == TextEncoding::Utf8WithBom ? QByteArrayView(utf8Bom) : QByteArrayView();
-    const QStringView text(decoded.text);
-    // At most three bytes for a character, and for the '\n' that a line end stands in for.
-    QByteArray bytes(bom.size() + text.size() * 3, Qt::Uninitialized);
-    char *out = std::copy(bom.begin(), bom.end(), bytes.data());
-    bool held = true;
     const auto write = [&](QStringView chars) {
         char *const start = out;
         // Qt's Latin-1 encoder writes '?' without reporting it, so Latin-1 is checked as it goes.
-        if (latin1 && held)
-            held = encodingHolds(chars, TextEncoding::Latin1);
+        if (latin1 && *held)
+            *held = QtPrivate::isLatin1(chars);
         out = encoder.appendToBuffer(out, chars);
         // In UTF-8 the encoder fails only at a lone surrogate, which may be a stray byte's.
         if (encoder.hasError()) {
             encoder.resetState();
             out = writeKeepingStrayBytes(start, chars, encoder);
             // Rare: only here is the stretch looked at character by character.
-            held = held && !latin1 &&
-                   encodingHolds(DecodedText{chars.toString(), {}, decoded.encoding});
+            *held = *held && !latin1 &&
+                    encodingHolds(DecodedText{chars.toString(), {}, decoded.encoding});
         }
     };
-    forEachLine(text, decoded.lineEnds, write, [&](QStringView end) {
+    forEachLine(decoded.text, decoded.lineEnds, write, [&](QStringView end) {
         // CR and LF are one byte each in either encoding.
         if (end.front() < u'\x80') {
             for (const QChar c : end)
@@ -328,6 +342,68 @@ QByteArray encodeText(const DecodedText &decoded, bool *heldAll) {
             write(end);
         }
     });
+    return out;
+}
+
+} // namespace
+
+QByteArray encodeText(const DecodedText &decoded, bool *heldAll) {
+    const bool latin1 = decoded.encoding == TextEncoding::Latin1;
+    QStringEncoder encoder(latin1 ? QStringEncoder::Latin1 : QStringEncoder::Utf8,
+                           QStringEncoder::Flag::Stateless);
+    const QByteArrayView bom =
+        decoded.encoding == TextEncoding::Utf8WithBom ? QByteArrayView(utf8Bom) : QByteArrayView();
+    const QStringView text(decoded.text);
+    // The whole text goes through the encoder in one call, its '\n's as they are, at `start`; the
+    // line ends then take their own bytes, front to back in the same buffer. Every '\n' byte of
+    // either encoding is one of the text's '\n's: a stray byte's is 0x80 or more, a lone
+    // surrogate is '?'. Room for what the line ends add comes first, so the bytes written never
+    // reach those still to be read.
+    QByteArrayView endBytesOf[int(LineEnd::FrameEnd) + 1];
+    for (int end = 0; end <= int(LineEnd::FrameEnd); ++end)
+        endBytesOf[end] = lineEndBytes(LineEnd(end), latin1);
+    qsizetype added = 0;
+    for (const LineEnd end : decoded.lineEnds)
+        added += endBytesOf[int(end)].size() - 1;
+    // One byte a character in Latin-1; at most three in UTF-8.
+    const qsizetype start = bom.size() + added;
+    QByteArray bytes(start + text.size() * (latin1 ? 1 : 3), Qt::Uninitialized);
+    char *const staged = bytes.data() + start;
+    char *stagedEnd = encoder.appendToBuffer(staged, text);
+    // Qt's Latin-1 encoder writes '?' without reporting it.
+    bool held = !latin1 || QtPrivate::isLatin1(text);
+    if (!latin1 && encoder.hasError()) {
+        // Rare: a lone surrogate, which may be a stray byte's.
+        encoder.resetState();
+        stagedEnd = writeKeepingStrayBytes(staged, text, encoder);
+        held = encodingHolds(DecodedText{decoded.text, {}, decoded.encoding});
+    }
+    char *out = std::copy(bom.begin(), bom.end(), bytes.data());
+    const char *in = staged;
+    for (const LineEnd end : decoded.lineEnds) {
+        const char *const lf =
+            static_cast<const char *>(std::memchr(in, '\n', size_t(stagedEnd - in)));
+        if (!lf)
+            break; // fewer '\n's than recorded ends: the rest are not written
+        const QByteArrayView endBytes = endBytesOf[int(end)];
+        held = held && endBytes != "?";
+        if (out != in)
+            std::memmove(out, in, size_t(lf - in));
+        out += lf - in;
+        out = std::copy(endBytes.begin(), endBytes.end(), out);
+        in = lf + 1;
+    }
+    if (std::memchr(in, '\n', size_t(stagedEnd - in))) {
+        // More '\n's than recorded ends, whose ends are CR LF and need room of their own.
+        bytes = QByteArray(bom.size() + text.size() * 3, Qt::Uninitialized);
+        held = true;
+        out = encodeLineByLine(std::copy(bom.begin(), bom.end(), bytes.data()), decoded, encoder,
+                               &held);
+    } else {
+        if (out != in)
+            std::memmove(out, in, size_t(stagedEnd - in));
+        out += stagedEnd - in;
+    }
     bytes.truncate(out - bytes.constData());
     if (heldAll)
         *heldAll = held;

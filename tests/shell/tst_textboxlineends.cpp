@@ -99,6 +99,14 @@ private Q_SLOTS:
                                                                              "d\xef\xb7\x90"
                                                                              "e");
         QTest::newRow("empty") << QByteArray();
+        // Line ends at every place in and around runs of a few dozen characters, beside
+        // characters close to the paragraph separator.
+        QByteArray lines;
+        const QByteArray ends[] = {"\r\n", "\n", "\r"};
+        for (int length = 0; length < 70; ++length)
+            lines += QByteArray(length, 'a' + length % 26) + "\xe2\x80\xa8" + ends[length % 3];
+        QTest::newRow("lines of every length") << lines;
+        QTest::newRow("one long line") << QByteArray(100, 'x') + "\xe2\x80\xaa";
     }
 
     void fileBytesRoundTrip() {

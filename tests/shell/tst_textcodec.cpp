@@ -276,6 +276,57 @@ private Q_SLOTS:
         QCOMPARE(platform::encodeText(decoded), bytes);
     }
 
+    // Line ends written in place of the text's '\n's, whatever room each takes, and the encoder's
+    // account of what it wrote as itself.
+    void encodesLineEnds_data() {
+        QTest::addColumn<DecodedText>("decoded");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("held");
+
+        QTest::newRow("ends that grow, first of all and last")
+            << DecodedText{QStringLiteral("\n\nab\nc\n"),
+                           {LineEnd::FrameStart, LineEnd::ParagraphSeparator, LineEnd::CrLf,
+                            LineEnd::FrameEnd},
+                           TextEncoding::Utf8WithBom}
+            << QByteArray("\xef\xbb\xbf\xef\xb7\x90\xe2\x80\xa9"
+                          "ab\r\nc\xef\xb7\x91")
+            << true;
+        QTest::newRow("ends that stay one byte, empty lines")
+            << DecodedText{QStringLiteral("\n\na\n"),
+                           {LineEnd::Cr, LineEnd::Lf, LineEnd::CrLf},
+                           TextEncoding::Latin1}
+            << QByteArray("\r\na\r\n") << true;
+        QTest::newRow("recorded ends beyond the text's are not written, nor counted")
+            << DecodedText{QStringLiteral("a\nb"),
+                           {LineEnd::Lf, LineEnd::ParagraphSeparator},
+                           TextEncoding::Latin1}
+            << QByteArray("a\nb") << true;
+        QTest::newRow("more lines than recorded ends after one Latin-1 lacks")
+            << DecodedText{QStringLiteral("\u00e9\n\u2713\nc"),
+                           {LineEnd::ParagraphSeparator},
+                           TextEncoding::Latin1}
+            << QByteArray("\xe9??\r\nc") << false;
+        QTest::newRow("stray bytes beside ends that grow")
+            << DecodedText{stray(0xE2) + u'\n' + stray(0x80) + u'\n' + stray(0xA9),
+                           {LineEnd::CrLf, LineEnd::ParagraphSeparator},
+                           TextEncoding::Utf8}
+            << QByteArray("\xe2\r\n\x80\xe2\x80\xa9\xa9") << true;
+        QTest::newRow("a lone surrogate beside ends that grow")
+            << DecodedText{QStringLiteral("a\n") + QChar(0xD83D) + QStringLiteral("\nb"),
+                           {LineEnd::FrameEnd, LineEnd::CrLf},
+                           TextEncoding::Utf8}
+            << QByteArray("a\xef\xb7\x91?\r\nb") << false;
+    }
+
+    void encodesLineEnds() {
+        QFETCH(DecodedText, decoded);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, held);
+        bool heldAll = !held;
+        QCOMPARE(platform::encodeText(decoded, &heldAll).toHex(' '), bytes.toHex(' '));
+        QCOMPARE(heldAll, held);
+    }
+
     void encodingHolds_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<TextEncoding>("encoding");
