@@ -34,6 +34,19 @@ QTextCharFormat lineEndFormat(LineEnd end) {
     return format;
 }
 
+// Set by fillDocument on a document whose line ends are all of one kind, for the box that adopts
+// it.
+const char onlyEndProperty[] = "zembrickOnlyLineEnd";
+
+std::optional<LineEnd> onlyEndOf(const QList<LineEnd> &ends) {
+    const LineEnd first = ends.isEmpty() ? LineEnd::CrLf : ends.first();
+    for (const LineEnd end : ends) {
+        if (end != first)
+            return std::nullopt;
+    }
+    return first;
+}
+
 LineEnd lineEndOf(const QTextFormat &separator) {
     const QVariant end = separator.property(lineEndProperty);
     return end.isValid() ? LineEnd(end.toInt()) : LineEnd::CrLf;
@@ -125,29 +138,48 @@ void fillDocument(QTextDocument &document, const DecodedText &decoded) {
     insertLines(cursor, decoded);
     cursor.endEditBlock();
     document.setUndoRedoEnabled(undo);
+    const std::optional<LineEnd> only = onlyEndOf(decoded.lineEnds);
+    document.setProperty(onlyEndProperty, only ? QVariant(int(*only)) : QVariant());
 }
 
 TextBox::TextBox(QWidget *parent)
-    : QPlainTextEdit(parent) {}
+    : QPlainTextEdit(parent) {
+    watchDocument();
+}
+
+void TextBox::watchDocument() {
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int from, int, int added) { noteChange(from, added); });
+}
+
+void TextBox::noteChange(int from, int added) {
+    if (m_filling || !m_onlyEnd || added == 0)
+        return;
+    // A removal leaves the other line ends as they were; only separators that came in (typed,
+    // pasted, brought back by undo) or were given another format can be of another kind.
+    const int to = from + added;
+    for (QTextBlock b = document()->findBlock(from).next(); b.isValid() && b.position() <= to;
+         b = b.next()) {
+        if (lineEndBefore(b) != *m_onlyEnd) {
+            m_onlyEnd.reset();
+            return;
+        }
+    }
+}
 
 QList<LineEnd> TextBox::lineEnds() const {
+    QList<LineEnd> ends;
+    // Looking each separator up is a search of the document's fragments per line.
+    if (m_onlyEnd) {
+        ends.fill(*m_onlyEnd, document()->blockCount() - 1);
+        return ends;
+    }
     // A document has few formats: each is looked at once, and each block's only by its index.
     const QList<QTextFormat> formats = document()->allFormats();
     QList<LineEnd> endOfFormat;
     endOfFormat.reserve(formats.size());
-    bool oneKind = true;
-    for (const QTextFormat &f : formats) {
+    for (const QTextFormat &f : formats)
         endOfFormat.append(lineEndOf(f));
-        if (f.isCharFormat() && lineEndOf(f) != lineEndOf(QTextCharFormat()))
-            oneKind = false;
-    }
-    QList<LineEnd> ends;
-    // Where no character format records another end, every line ends alike, and looking each
-    // separator up (a search of the document's fragments per line) would only say so again.
-    if (oneKind) {
-        ends.fill(lineEndOf(QTextCharFormat()), document()->blockCount() - 1);
-        return ends;
-    }
     ends.reserve(document()->blockCount() - 1);
     for (QTextBlock b = document()->begin().next(); b.isValid(); b = b.next())
         ends.append(endOfFormat.value(b.charFormatIndex()));
@@ -183,7 +215,11 @@ QString TextBox::text() const {
 }
 
 void TextBox::setText(const QString &text) {
+    m_filling = true;
     setPlainText(normalisedLineEnds(text));
+    m_filling = false;
+    // Plain text's separators have no line end of their own: each is a CR LF.
+    m_onlyEnd = LineEnd::CrLf;
     m_encoding = TextEncoding::Utf8;
 }
 
@@ -193,8 +229,11 @@ void TextBox::setFileBytes(const QByteArray &bytes) {
 
 void TextBox::setDecodedText(const DecodedText &decoded) {
     // Starts over as setPlainText does (no undo, caret at the start), then puts the lines in.
+    m_filling = true;
     setPlainText(QString());
     fillDocument(*document(), decoded);
+    m_filling = false;
+    m_onlyEnd = onlyEndOf(decoded.lineEnds);
     setTextCursor(QTextCursor(document()));
     m_encoding = decoded.encoding;
 }
@@ -218,6 +257,9 @@ void TextBox::adoptDocument(QTextDocument *filled, TextEncoding encoding) {
         first->endLayout();
     }
     setDocument(filled);
+    const QVariant only = filled->property(onlyEndProperty);
+    m_onlyEnd = only.isValid() ? std::optional(LineEnd(only.toInt())) : std::nullopt;
+    watchDocument();
     layout->takeInBlocks(); // in case the view set no text width
     if (old && old != filled)
         delete old;

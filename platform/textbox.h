@@ -6,6 +6,8 @@
 #include <QList>
 #include <QPlainTextEdit>
 
+#include <optional>
+
 class QTextBlock;
 class QTextDocument;
 
@@ -88,8 +90,15 @@ protected:
 
 private:
     QString plain() const;
+    // Follows the document's changes to know whether all its line ends are still of one kind.
+    void watchDocument();
+    void noteChange(int from, int added);
 
     TextEncoding m_encoding = TextEncoding::Utf8;
+    // The one kind every line end of the document has, while that is known; a save then need not
+    // look each one up.
+    std::optional<LineEnd> m_onlyEnd = LineEnd::CrLf;
+    bool m_filling = false;
 };
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #include "platform/textbox.h"
+#include "platform/textcodec.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,7 +10,9 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
 
@@ -411,6 +414,78 @@ private Q_SLOTS:
         QCOMPARE(box.selText(), QStringLiteral("\r\n"));
         QCOMPARE(box.selStart(), 2);
         QCOMPARE(box.selLength(), 2);
+    }
+
+    // A document whose line ends are all of one kind is not looked up line by line: whatever
+    // comes in afterwards, the ends the box reports are those its separators hold.
+    void oneKindOfLineEndIsFollowed_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("route"); // how the text comes into the box
+        QTest::addColumn<QString>("edit");
+
+        const QList<QByteArray> files = {"a\nb\nc\n", "a\rb\rc", "a\r\nb\r\nc", "abc", ""};
+        for (const QByteArray &file : files) {
+            for (const char *route : {"file bytes", "adopted", "set text"}) {
+                for (const char *edit :
+                     {"none", "typed", "enter", "paste other", "paste same", "remove line, undo",
+                      "remove line, undo, redo", "format over a line end"}) {
+                    QTest::addRow("%s, %s, %s", file.toPercentEncoding().constData(), route, edit)
+                        << file << QString::fromLatin1(route) << QString::fromLatin1(edit);
+                }
+            }
+        }
+    }
+
+    void oneKindOfLineEndIsFollowed() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, route);
+        QFETCH(QString, edit);
+
+        TextBox box;
+        if (route == QLatin1String("file bytes")) {
+            box.setFileBytes(bytes);
+        } else if (route == QLatin1String("adopted")) {
+            auto *filled = new QTextDocument;
+            platform::fillDocument(*filled, platform::decodeText(bytes));
+            box.adoptDocument(filled, platform::TextEncoding::Utf8);
+        } else {
+            box.setText(QString::fromLatin1(bytes));
+        }
+        const QByteArray other = bytes.contains('\r') ? "p\nq" : "p\rq";
+        if (edit == QLatin1String("typed")) {
+            box.setSelection(1, 0);
+            QTest::keyClicks(&box, QStringLiteral("xy"));
+        } else if (edit == QLatin1String("enter")) {
+            box.setSelection(1, 0);
+            QTest::keyClick(&box, Qt::Key_Return);
+        } else if (edit == QLatin1String("paste other")) {
+            box.setSelection(1, 0);
+            box.setSelText(QString::fromLatin1(other));
+        } else if (edit == QLatin1String("paste same")) {
+            box.setSelection(0, 3);
+            const QString line = box.selectedTextWithLineEnds();
+            box.setSelection(0, 0);
+            box.setSelText(line);
+        } else if (edit.startsWith(QLatin1String("remove line"))) {
+            box.setSelection(0, 3);
+            QTest::keyClick(&box, Qt::Key_Delete);
+            box.undo();
+            if (edit.endsWith(QLatin1String("redo")))
+                box.redo();
+        } else if (edit == QLatin1String("format over a line end")) {
+            QTextCursor c(box.document());
+            c.setPosition(0);
+            c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+            QTextCharFormat bold;
+            bold.setFontWeight(QFont::Bold);
+            c.mergeCharFormat(bold);
+        }
+
+        QList<platform::LineEnd> held;
+        for (QTextBlock b = box.document()->begin().next(); b.isValid(); b = b.next())
+            held.append(platform::lineEndBefore(b));
+        QCOMPARE(box.lineEnds(), held);
+        QCOMPARE(box.contents().lineEnds, held);
     }
 
     void setTextStartsOverWithCrLf() {
