@@ -276,6 +276,13 @@ bool encodingHolds(QStringView text, TextEncoding encoding) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
 }
 
+qsizetype nextUnwritable(QStringView text, qsizetype from) {
+    qsizetype i = nextLoneSurrogate(text, from);
+    while (i < text.size() && isStrayByteChar(text[i].unicode()))
+        i = nextLoneSurrogate(text, i + 1);
+    return i;
+}
+
 bool encodingHolds(const DecodedText &decoded) {
     if (decoded.encoding == TextEncoding::Latin1) {
         for (const LineEnd end : decoded.lineEnds) {
@@ -284,13 +291,7 @@ bool encodingHolds(const DecodedText &decoded) {
         }
         return encodingHolds(decoded.text, decoded.encoding);
     }
-    const QStringView text(decoded.text);
-    for (qsizetype i = nextLoneSurrogate(text, 0); i < text.size();
-         i = nextLoneSurrogate(text, i + 1)) {
-        if (!isStrayByteChar(text[i].unicode()))
-            return false;
-    }
-    return true;
+    return nextUnwritable(decoded.text) == decoded.text.size();
 }
 
 namespace {
@@ -314,37 +315,6 @@ QByteArrayView lineEndBytes(LineEnd end, bool latin1) {
     return "\r\n";
 }
 
-// Each stretch between '\n's through its own encoder call, and each line end on its own: the way
-// for a text with more '\n's than recorded ends.
-char *encodeLineByLine(char *out, const DecodedText &decoded, QStringEncoder &encoder, bool *held) {
-    const bool latin1 = decoded.encoding == TextEncoding::Latin1;
-    const auto write = [&](QStringView chars) {
-        char *const start = out;
-        // Qt's Latin-1 encoder writes '?' without reporting it, so Latin-1 is checked as it goes.
-        if (latin1 && *held)
-            *held = QtPrivate::isLatin1(chars);
-        out = encoder.appendToBuffer(out, chars);
-        // In UTF-8 the encoder fails only at a lone surrogate, which may be a stray byte's.
-        if (encoder.hasError()) {
-            encoder.resetState();
-            out = writeKeepingStrayBytes(start, chars, encoder);
-            // Rare: only here is the stretch looked at character by character.
-            *held = *held && !latin1 &&
-                    encodingHolds(DecodedText{chars.toString(), {}, decoded.encoding});
-        }
-    };
-    forEachLine(decoded.text, decoded.lineEnds, write, [&](QStringView end) {
-        // CR and LF are one byte each in either encoding.
-        if (end.front() < u'\x80') {
-            for (const QChar c : end)
-                *out++ = char(c.unicode());
-        } else {
-            write(end);
-        }
-    });
-    return out;
-}
-
 } // namespace
 
 QByteArray encodeText(const DecodedText &decoded, bool *heldAll) {
@@ -362,9 +332,15 @@ QByteArray encodeText(const DecodedText &decoded, bool *heldAll) {
     QByteArrayView endBytesOf[int(LineEnd::FrameEnd) + 1];
     for (int end = 0; end <= int(LineEnd::FrameEnd); ++end)
         endBytesOf[end] = lineEndBytes(LineEnd(end), latin1);
+    // Ends recorded past the last '\n' are not written; '\n's past the record are CR LF.
+    const qsizetype lineFeeds = text.count(u'\n');
+    const auto endAt = [&](qsizetype i) {
+        return endBytesOf[int(i < decoded.lineEnds.size() ? decoded.lineEnds.at(i)
+                                                          : LineEnd::CrLf)];
+    };
     qsizetype added = 0;
-    for (const LineEnd end : decoded.lineEnds)
-        added += endBytesOf[int(end)].size() - 1;
+    for (qsizetype i = 0; i < lineFeeds; ++i)
+        added += endAt(i).size() - 1;
     // One byte a character in Latin-1; at most three in UTF-8.
     const qsizetype start = bom.size() + added;
     QByteArray bytes(start + text.size() * (latin1 ? 1 : 3), Qt::Uninitialized);
@@ -380,12 +356,10 @@ QByteArray encodeText(const DecodedText &decoded, bool *heldAll) {
     }
     char *out = std::copy(bom.begin(), bom.end(), bytes.data());
     const char *in = staged;
-    for (const LineEnd end : decoded.lineEnds) {
+    for (qsizetype i = 0; i < lineFeeds; ++i) {
         const char *const lf =
             static_cast<const char *>(std::memchr(in, '\n', size_t(stagedEnd - in)));
-        if (!lf)
-            break; // fewer '\n's than recorded ends: the rest are not written
-        const QByteArrayView endBytes = endBytesOf[int(end)];
+        const QByteArrayView endBytes = endAt(i);
         held = held && endBytes != "?";
         if (out != in)
             std::memmove(out, in, size_t(lf - in));
@@ -393,17 +367,9 @@ QByteArray encodeText(const DecodedText &decoded, bool *heldAll) {
         out = std::copy(endBytes.begin(), endBytes.end(), out);
         in = lf + 1;
     }
-    if (std::memchr(in, '\n', size_t(stagedEnd - in))) {
-        // More '\n's than recorded ends, whose ends are CR LF and need room of their own.
-        bytes = QByteArray(bom.size() + text.size() * 3, Qt::Uninitialized);
-        held = true;
-        out = encodeLineByLine(std::copy(bom.begin(), bom.end(), bytes.data()), decoded, encoder,
-                               &held);
-    } else {
-        if (out != in)
-            std::memmove(out, in, size_t(stagedEnd - in));
-        out += stagedEnd - in;
-    }
+    if (out != in)
+        std::memmove(out, in, size_t(stagedEnd - in));
+    out += stagedEnd - in;
     bytes.truncate(out - bytes.constData());
     if (heldAll)
         *heldAll = held;

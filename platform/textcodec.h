@@ -22,6 +22,9 @@ QString joinLineEnds(QStringView text, const QList<LineEnd> &ends);
 
 // Whether every character of text can be written in the encoding.
 bool encodingHolds(QStringView text, TextEncoding encoding);
+// The first character from `from` on that no encoding can write (a surrogate that is not half of
+// a pair and stands for no stray byte), or text.size().
+qsizetype nextUnwritable(QStringView text, qsizetype from = 0);
 // Whether encodeText writes every character of the text and of its line ends as itself: Latin-1
 // holds nothing above U+00FF, UTF-8 no lone surrogate but a stray byte's.
 bool encodingHolds(const DecodedText &decoded);

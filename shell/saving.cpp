@@ -11,15 +11,6 @@ using platform::TextEncoding;
 
 namespace {
 
-bool unwritableAt(QStringView text, qsizetype i) {
-    const QChar c = text.at(i);
-    if (!c.isSurrogate() || platform::isStrayByteChar(c.unicode()))
-        return false;
-    if (c.isHighSurrogate())
-        return i + 1 >= text.size() || !text.at(i + 1).isLowSurrogate();
-    return i == 0 || !text.at(i - 1).isHighSurrogate();
-}
-
 // Whether a Latin-1 text has something that UTF-8 can write and Latin-1 cannot: only then is
 // the question about UTF-8 worth asking.
 bool wantsUtf8(const DecodedText &contents) {
@@ -27,30 +18,26 @@ bool wantsUtf8(const DecodedText &contents) {
         if (end != LineEnd::CrLf && end != LineEnd::Lf && end != LineEnd::Cr)
             return true;
     }
+    // The stretches between the characters that no encoding can write.
     const QStringView text(contents.text);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i).unicode() > 0xFF && !unwritableAt(text, i))
+    for (qsizetype from = 0; from < text.size();) {
+        const qsizetype at = platform::nextUnwritable(text, from);
+        if (!platform::encodingHolds(text.sliced(from, at - from), TextEncoding::Latin1))
             return true;
+        from = at + 1;
     }
     return false;
 }
 
 qsizetype countUnwritable(QStringView text, qsizetype from) {
     qsizetype n = 0;
-    for (qsizetype i = from; i < text.size(); ++i)
-        n += unwritableAt(text, i) ? 1 : 0;
+    for (qsizetype i = platform::nextUnwritable(text, from); i < text.size();
+         i = platform::nextUnwritable(text, i + 1))
+        ++n;
     return n;
 }
 
 } // namespace
-
-qsizetype firstUnwritable(QStringView text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (unwritableAt(text, i))
-            return i;
-    }
-    return -1;
-}
 
 Outcome saveText(DecodedText contents, const QString &fileName, const Ask &ask,
                  const textfile::Writer &write) {
@@ -64,7 +51,8 @@ Outcome saveText(DecodedText contents, const QString &fileName, const Ask &ask,
                 return {false, own, {}};
             contents.encoding = TextEncoding::Utf8;
         }
-        if (const qsizetype at = firstUnwritable(contents.text); at >= 0) {
+        if (const qsizetype at = platform::nextUnwritable(contents.text);
+            at < contents.text.size()) {
             const QString question = docnames::writeAsQuestionMarkText(
                 fileName, contents.text.at(at), countUnwritable(contents.text, at));
             if (!ask(question))

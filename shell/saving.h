@@ -28,8 +28,4 @@ struct Outcome {
 Outcome saveText(platform::DecodedText contents, const QString &fileName, const Ask &ask,
                  const textfile::Writer &write);
 
-// The first character of text that no encoding can write (a lone surrogate that stands for no
-// stray byte), or -1.
-qsizetype firstUnwritable(QStringView text);
-
 } // namespace saving
